@@ -1,0 +1,72 @@
+// The seam between the node tree and a graphics backend.
+// Nodes emit quads in design points (already transformed to the scene's space); the backend
+// maps the 1024 x 768 design area onto the whole framebuffer (exact fit), batches quads that
+// share a texture, and draws. Backends: the GL ES 2 renderer and the counting null renderer.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "kapur/image.h"
+#include "kapur/types.h"
+
+namespace kapur {
+
+class Texture;
+
+// One corner of a quad. Colour is premultiplied (r, g, b already multiplied by a).
+struct Vertex {
+    float x, y;  // design points
+    float u, v;  // texture coordinates, 0..1, v = 0 at the image's top row
+    uint8_t r, g, b, a;
+};
+
+// A dot-drawing node's dots, owned by the node. The node only appends or clears; the
+// renderer keeps what it uploaded and looks at `revision` and the size to draw only new dots.
+struct Dot {
+    float x, y;       // centre, in the node's space (design points)
+    float radius;     // design points
+    Color4B colour;   // straight alpha
+};
+struct DotList {
+    std::vector<Dot> dots;
+    unsigned revision = 0;  // bumped by clear(): what was uploaded before is gone
+    unsigned backendId = 0; // renderer-owned slot (0 = none yet)
+};
+
+struct RenderStats {
+    int drawCalls = 0;       // this frame
+    int textureUploads = 0;  // this frame
+    long long totalTextureUploads = 0;
+    long long textureBytes = 0;  // currently resident on the device
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // Framebuffer size in pixels; the design size is stretched onto it.
+    virtual void beginFrame(int pixelWidth, int pixelHeight, Size designSize) = 0;
+    // Textured quad: v[0] bottom-left, v[1] bottom-right, v[2] top-right, v[3] top-left.
+    // A null or empty texture draws nothing.
+    virtual void drawQuad(Texture* texture, const Vertex v[4]) = 0;
+    // Untextured quad in the vertices' colour (colour layers, fades).
+    virtual void drawColourQuad(const Vertex v[4]) = 0;
+    // Every dot of the list as a filled disc with smooth edges, transformed by `toScene`
+    // (node space to design points): one draw call however many dots.
+    virtual void drawDots(DotList& list, const Affine& toScene, uint8_t opacity) = 0;
+    // Scissor rectangle in design points (converted to pixels by the backend); null = off.
+    virtual void setScissor(const Rect* designRect) = 0;
+    virtual void endFrame() = 0;
+
+    // Reads the last finished frame (top row first, straight alpha). False if unsupported.
+    virtual bool readPixels(Image& out) { (void)out; return false; }
+    // After a lost context: forget every device object; textures and dot lists re-upload on use.
+    virtual void invalidateDeviceObjects() {}
+    // Reloads the default shader programs (part of the lost-context restore).
+    virtual void reloadShaders() {}
+    // Restores the default GL settings (blend mode, viewport).
+    virtual void restoreDefaultState() {}
+    virtual RenderStats stats() const { return {}; }
+};
+
+}  // namespace kapur
