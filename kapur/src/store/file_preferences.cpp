@@ -57,10 +57,7 @@ struct FilePreferences::Store {
     }
 
     void set(const std::string& key, PreferenceValue value) {
-        if (!store_detail::isValidPreferenceKey(key)) {
-            log("prefs: refused key \"%s\"", key.c_str());
-            return;
-        }
+        if (!store_detail::acceptKey(key)) return;
         PreferenceMap next = values;
         next[key] = value;
         std::string error;

@@ -1,6 +1,5 @@
 #include "kapur/memory_preferences.h"
 
-#include "kapur/log.h"
 #include "preference_values.h"
 
 namespace kapur {
@@ -11,10 +10,7 @@ struct MemoryPreferences::Values {
     store_detail::PreferenceMap map;
 
     void set(const std::string& key, PreferenceValue value) {
-        if (!store_detail::isValidPreferenceKey(key)) {
-            log("prefs: refused key \"%s\"", key.c_str());
-            return;
-        }
+        if (!store_detail::acceptKey(key)) return;
         map[key] = value;
         store_detail::traceWrite(key, value);
     }

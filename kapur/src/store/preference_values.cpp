@@ -1,5 +1,6 @@
 #include "preference_values.h"
 
+#include "kapur/log.h"
 #include "kapur/trace.h"
 
 namespace kapur {
@@ -7,6 +8,15 @@ namespace store_detail {
 
 bool isValidPreferenceKey(const std::string& key) {
     return !key.empty() && key.find_first_of(std::string("=\n\r\0", 4)) == std::string::npos;
+}
+
+bool acceptKey(const std::string& key) {
+    if (isValidPreferenceKey(key)) return true;
+    std::string shown = key;
+    for (char& c : shown)
+        if (c == '\n' || c == '\r' || c == '\0') c = '?';
+    log("prefs: refused the key \"%s\" (empty, or holds '=' or a line break)", shown.c_str());
+    return false;
 }
 
 int readInteger(const PreferenceMap& values, const std::string& key, int defaultValue) {

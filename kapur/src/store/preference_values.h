@@ -17,6 +17,8 @@ using PreferenceMap = std::map<std::string, PreferenceValue>;  // sorted: files 
 
 // Non-empty, without '=', line breaks or NUL (the file keeps one "key=type:value" per line).
 bool isValidPreferenceKey(const std::string& key);
+// isValidPreferenceKey, logging one line for a refused key.
+bool acceptKey(const std::string& key);
 
 // A key that is absent or holds the other type reads as the default.
 int readInteger(const PreferenceMap& values, const std::string& key, int defaultValue);
