@@ -19,14 +19,18 @@ using kapur::SoundEngine;
 
 enum class Backend { Recording, MixerDummyDevice, MixerNoDevice };
 
-std::string backendName(const testing::TestParamInfo<Backend>& info) {
-    switch (info.param) {
+const char* nameOf(Backend backend) {
+    switch (backend) {
         case Backend::Recording: return "Recording";
         case Backend::MixerDummyDevice: return "MixerDummyDevice";
         case Backend::MixerNoDevice: return "MixerNoDevice";
     }
     return "Unknown";
 }
+
+// Names the backend in test names and failure messages.
+void PrintTo(Backend backend, std::ostream* out) { *out << nameOf(backend); }
+std::string backendName(const testing::TestParamInfo<Backend>& tested) { return nameOf(tested.param); }
 
 class SoundRules : public testing::TestWithParam<Backend> {
 protected:

@@ -106,6 +106,8 @@ struct Damage {
     std::function<void(const std::string& path, const std::string& good)> apply;
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
 class DamagedFile : public FilePreferencesTest, public testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedFile, ReadsAsDefaultsIsKeptAsideAndTheNextWriteReplacesIt) {
@@ -170,6 +172,8 @@ struct WriteBlocker {
     // Runs in the child before the write; the folder already holds a good file.
     std::function<void(const std::string& folder)> block;
 };
+
+void PrintTo(const WriteBlocker& blocker, std::ostream* out) { *out << blocker.name; }
 
 class FailedWrite : public FilePreferencesTest, public testing::WithParamInterface<WriteBlocker> {};
 

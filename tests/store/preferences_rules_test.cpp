@@ -12,6 +12,9 @@ namespace {
 
 enum class Store { Memory, File };
 
+const char* nameOf(Store store) { return store == Store::Memory ? "Memory" : "File"; }
+void PrintTo(Store store, std::ostream* out) { *out << nameOf(store); }
+
 class PreferencesRules : public testing::TestWithParam<Store> {
 protected:
     void SetUp() override {
@@ -72,8 +75,6 @@ TEST_P(PreferencesRules, KeysThatCannotBeStoredAreRefusedAndLogged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, PreferencesRules, testing::Values(Store::Memory, Store::File),
-                         [](const testing::TestParamInfo<Store>& tested) {
-                             return tested.param == Store::Memory ? "Memory" : "File";
-                         });
+                         [](const testing::TestParamInfo<Store>& tested) { return std::string(nameOf(tested.param)); });
 
 }  // namespace
