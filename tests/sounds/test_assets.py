@@ -1,0 +1,219 @@
+#!/usr/bin/python3
+"""Checks the built sounds and font in an asset folder: every clip the game plays is there and
+decodes, lasts as long as its scene expects, the tunes loop without a click, the touch-tones
+are true telephone tones and the voices are equally loud.
+
+    /usr/bin/python3 test_assets.py --assets build/assets
+"""
+
+import argparse
+import concurrent.futures
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+import wave
+
+import numpy as np
+
+ASSETS = None  # set from --assets
+
+DIGITS = [f'angka{n}' for n in range(10)]
+LETTERS = [f'huruf{n}' for n in range(1, 27)]
+PRAISE = [f'apresiasi{n}' for n in range(1, 5)]
+GREETINGS = ['title'] + [f'title_sub{n}' for n in range(1, 4)] + ['bye']
+TITLES = ['title_menulis_angka', 'title_menulis_huruf_besar', 'title_menulis_huruf_kecil',
+          'title_menulis_nama_buah', 'title_menulis_nama_hewan', 'title_menulis_warna']
+QUESTIONS = ['quest_menulis', 'quest_menulis_angka', 'quest_pilih_buah', 'quest_pilih_hewan',
+             'quest_pilih_warna']
+COLOURS = ['biru', 'hijau', 'hitam', 'jingga', 'kuning', 'merah', 'pink', 'ungu']
+THINGS = ['batu', 'bebek', 'belimbing', 'bunga', 'bunga_mawar', 'daun', 'gitar', 'ice_cream',
+          'jeruk', 'katak', 'kelelawar', 'langit', 'lumba_lumba', 'matahari', 'payung', 'permen',
+          'robot', 'rubah', 'sepatu', 'terong']
+FRUIT = ['anggur', 'apel', 'ceri', 'jeruk', 'mangga', 'melon', 'pepaya', 'pisang', 'semangka',
+         'stroberi']
+ANIMALS = ['anjing', 'ayam', 'bebek', 'domba', 'kalkun', 'kelinci', 'kerbau', 'kucing', 'kuda',
+           'sapi']
+
+VOICES = (DIGITS + LETTERS + PRAISE + GREETINGS + TITLES + QUESTIONS
+          + [f'warna_{c}' for c in COLOURS] + [f'title_warna_benda_{c}' for c in COLOURS]
+          + [f'benda_{t}' for t in THINGS] + [f'buah_{f}' for f in FRUIT]
+          + [f'hewan_{a}' for a in ANIMALS])
+TOUCHTONES = {f'touchtone{key}': pair for key, pair in {
+    1: (697, 1209), 2: (697, 1336), 3: (697, 1477),
+    4: (770, 1209), 5: (770, 1336), 6: (770, 1477),
+    7: (852, 1209), 8: (852, 1336), 9: (852, 1477),
+    0: (941, 1336)}.items()}
+LOOPS = ['theme', 'gameplay']
+KEYPAD_TUNES = {'music_call': 6.0, 'music_star': 6.0, 'music_hashtag': 5.6}  # unlock time, s
+
+# Seconds each clip may last: (shortest, longest).
+DURATIONS = {name: (0.2, 4.0) for name in VOICES}
+DURATIONS.update({name: (0.25, 0.35) for name in TOUCHTONES})
+DURATIONS.update({name: (20.0, 60.0) for name in LOOPS})
+DURATIONS.update({name: (unlock - 0.5, unlock + 0.5) for name, unlock in KEYPAD_TUNES.items()})
+DURATIONS.update({'touch': (0.02, 0.3), 'star': (0.4, 0.9), 'salah': (0.4, 0.9),
+                  'tamarek': (2.5, 3.5)})
+EVERY_SOUND = sorted(DURATIONS)
+
+_decoded = {}
+
+
+def decode(name):
+    """The samples of sfx/<name>.ogg as floats in [-1, 1] and their rate (cached)."""
+    if name not in _decoded:
+        path = os.path.join(ASSETS, 'sfx', name + '.ogg')
+        with tempfile.TemporaryDirectory() as scratch:
+            wav_path = os.path.join(scratch, 'clip.wav')
+            subprocess.run(['oggdec', '-Q', '-b', '16', '-o', wav_path, path], check=True,
+                           capture_output=True)
+            with wave.open(wav_path, 'rb') as clip:
+                channels, rate = clip.getnchannels(), clip.getframerate()
+                data = np.frombuffer(clip.readframes(clip.getnframes()), dtype='<i2')
+        samples = data.astype(np.float64).reshape(-1, channels).mean(axis=1) / 32768.0
+        _decoded[name] = (samples, rate)
+    return _decoded[name]
+
+
+def decode_all():
+    """Decodes every clip once, in parallel; clips that fail to decode are left out."""
+    def attempt(name):
+        try:
+            decode(name)
+        except (OSError, subprocess.CalledProcessError, wave.Error):
+            pass
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+        list(pool.map(attempt, EVERY_SOUND))
+
+
+def db(value):
+    return 20.0 * np.log10(max(value, 1e-12))
+
+
+def speech_level_db(samples, rate):
+    """Loudness of the spoken part: RMS over the 20 ms frames within 30 dB of the loudest."""
+    frame = rate // 50
+    count = len(samples) // frame
+    levels = np.sqrt(np.mean(samples[:count * frame].reshape(count, frame) ** 2, axis=1))
+    loud = levels[levels >= levels.max() * 10 ** (-30 / 20)]
+    return db(np.sqrt(np.mean(loud ** 2)))
+
+
+def spectrum_peaks(samples, rate, count):
+    """The `count` strongest spectral peaks as (frequency Hz, level dB), strongest first; a
+    peak masks its neighbours within 30 Hz."""
+    windowed = samples * np.hanning(len(samples))
+    magnitude = np.abs(np.fft.rfft(windowed, n=1 << 16))
+    frequencies = np.fft.rfftfreq(1 << 16, 1.0 / rate)
+    peaks = []
+    for _ in range(count):
+        index = int(np.argmax(magnitude))
+        peaks.append((frequencies[index], db(magnitude[index])))
+        magnitude[np.abs(frequencies - frequencies[index]) < 30.0] = 0.0
+    return peaks
+
+
+class EveryClipIsThere(unittest.TestCase):
+    def test_every_clip_decodes_and_lasts_as_expected(self):
+        for name in EVERY_SOUND:
+            with self.subTest(name):
+                path = os.path.join(ASSETS, 'sfx', name + '.ogg')
+                self.assertTrue(os.path.isfile(path), f'{path} is missing')
+                with open(path, 'rb') as clip:
+                    self.assertEqual(clip.read(4), b'OggS', f'{name} is not an Ogg file')
+                samples, rate = decode(name)
+                shortest, longest = DURATIONS[name]
+                seconds = len(samples) / rate
+                self.assertGreaterEqual(seconds, shortest, name)
+                self.assertLessEqual(seconds, longest, name)
+
+    def test_no_clip_clips(self):
+        for name in EVERY_SOUND:
+            with self.subTest(name):
+                samples, _ = decode(name)
+                self.assertLess(np.max(np.abs(samples)), 0.99, f'{name} reaches full scale')
+                self.assertGreater(np.max(np.abs(samples)), 0.1, f'{name} is all but silent')
+
+
+class TunesLoopSmoothly(unittest.TestCase):
+    def test_the_wave_runs_on_across_the_loop_point(self):
+        for name in LOOPS:
+            with self.subTest(name):
+                samples, rate = decode(name)
+                ten_ms = rate // 100
+                ends_quiet = max(np.max(np.abs(samples[:ten_ms])),
+                                 np.max(np.abs(samples[-ten_ms:]))) < 0.01
+                # The bend of the wave (second difference) where the end runs into the start,
+                # against the largest bend in the 10 ms on either side: a tune cut off at the
+                # loop point clicks there with a bend many times the music's own.
+                joined = np.concatenate([samples[-ten_ms:], samples[:ten_ms]])
+                bends = np.abs(np.diff(joined, 2))
+                at_join = bends[ten_ms - 2:ten_ms].max()
+                around = np.concatenate([bends[:ten_ms - 3], bends[ten_ms + 1:]]).max()
+                self.assertTrue(ends_quiet or at_join <= 3.0 * around,
+                                f'{name}: bend of {at_join:.4f} at the loop point, '
+                                f'at most {around:.4f} around it')
+
+    def test_the_level_carries_on_across_the_loop_point(self):
+        # A tune whose end was cut off, or that fades out and starts again, changes level there.
+        for name in LOOPS:
+            with self.subTest(name):
+                samples, rate = decode(name)
+                window = rate // 20
+                before = np.sqrt(np.mean(samples[-window:] ** 2))
+                after = np.sqrt(np.mean(samples[:window] ** 2))
+                whole = np.sqrt(np.mean(samples ** 2))
+                self.assertGreater(min(before, after), whole * 10 ** (-20 / 20),
+                                   f'{name} drops out at the loop point')
+                self.assertLess(abs(db(before) - db(after)), 12.0, name)
+
+
+class TouchTonesAreTelephoneTones(unittest.TestCase):
+    def test_each_key_sounds_its_row_and_column_and_nothing_else(self):
+        for name, expected in TOUCHTONES.items():
+            with self.subTest(name):
+                samples, rate = decode(name)
+                middle = samples[len(samples) // 6: -len(samples) // 6]
+                (f1, level1), (f2, level2), (_, level3) = spectrum_peaks(middle, rate, 3)
+                for wanted, found in zip(sorted(expected), sorted([f1, f2])):
+                    self.assertAlmostEqual(found, wanted, delta=5.0, msg=name)
+                self.assertLess(level3, min(level1, level2) - 30.0,
+                                f'{name} carries a third strong frequency')
+                self.assertLess(abs(level1 - level2), 3.0, f'{name}: the two tones differ in level')
+
+
+class VoicesAreEquallyLoud(unittest.TestCase):
+    def test_every_voice_is_within_a_few_db_of_the_others(self):
+        levels = {name: speech_level_db(*decode(name)) for name in VOICES}
+        middle = float(np.median(list(levels.values())))
+        for name, level in levels.items():
+            with self.subTest(name):
+                self.assertLess(abs(level - middle), 3.0,
+                                f'{name} at {level:.1f} dB, the voices at {middle:.1f} dB')
+
+
+class FontIsInstalled(unittest.TestCase):
+    def test_the_font_is_a_truetype_file_with_its_licence(self):
+        font = os.path.join(ASSETS, 'fonts', 'Dimbo.ttf')
+        with open(font, 'rb') as ttf:
+            self.assertEqual(ttf.read(4), b'\x00\x01\x00\x00', 'not a TrueType font')
+        self.assertGreater(os.path.getsize(font), 50_000)
+        with open(os.path.join(ASSETS, 'fonts', 'Dimbo-LICENSE.txt'), encoding='utf-8') as text:
+            licence = text.read()
+        self.assertIn('Andika', licence)
+        self.assertIn('SIL OPEN FONT LICENSE Version 1.1', licence)
+
+
+def main():
+    global ASSETS
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument('--assets', required=True, help='the built asset folder')
+    args, rest = parser.parse_known_args()
+    ASSETS = args.assets
+    decode_all()
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == '__main__':
+    main()
