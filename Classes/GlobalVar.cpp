@@ -1,0 +1,105 @@
+#include "GlobalVar.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "host_bridge.h"
+#include "kapur/audio.h"
+#include "kapur/log.h"
+#include "kapur/preferences.h"
+
+int32_t GlobalVar::interstitialCounter = 0;
+
+namespace {
+
+const char* const kMusicKey = "MUSIC";
+const char* const kSoundSuffix = ".ogg";
+const size_t kPathBufferSize = 1024;
+
+std::string usedKey(int module) {
+    char key[32];
+    std::snprintf(key, sizeof key, "used%d", module);
+    return key;
+}
+
+// Turns a sound name into its file path in `path`; false (and one log line) when the name
+// with its suffix does not fit the path buffer. No name of the game comes near that.
+bool soundPath(const std::string& name, char (&path)[kPathBufferSize]) {
+    const std::string withSuffix = name + kSoundSuffix;
+    if (withSuffix.size() >= kPathBufferSize) {
+        kapur::log("sound name too long (%zu bytes), not played", withSuffix.size());
+        return false;
+    }
+    std::memcpy(path, withSuffix.c_str(), withSuffix.size() + 1);
+    return true;
+}
+
+}  // namespace
+
+void GlobalVar::setUsedModule(int module) {
+    kapur::Preferences& store = kapur::preferences();
+    const std::string key = usedKey(module);
+    store.setInteger(key, store.getInteger(key, 0) + 1);
+}
+
+std::string GlobalVar::getUsedModule(int module) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%d X", kapur::preferences().getInteger(usedKey(module), 0));
+    return text;
+}
+
+bool GlobalVar::isMusicEnabled() { return kapur::preferences().getBool(kMusicKey, true); }
+
+void GlobalVar::setMusicEnabled(bool enabled) { kapur::preferences().setBool(kMusicKey, enabled); }
+
+int GlobalVar::getRandom(int low, int high) {
+    if (high < low) return low;
+    const long span = long(high) - long(low) + 1;
+    return int(low + lrand48() % span);
+}
+
+void GlobalVar::playEffect(std::string name) {
+    char path[kPathBufferSize];
+    if (soundPath(name, path)) kapur::soundEngine().playEffect(path, false);
+}
+
+void GlobalVar::playBackgroundMusic(std::string name, bool loop) {
+    char path[kPathBufferSize];
+    if (soundPath(name, path)) kapur::soundEngine().playBackgroundMusic(path, loop);
+}
+
+void GlobalVar::playMainTheme() {
+    // A tune already playing goes on, so the theme runs across menu, choosers and parents' area.
+    if (kapur::soundEngine().isBackgroundMusicPlaying()) return;
+    if (!isMusicEnabled()) return;
+    playBackgroundMusic("sfx/theme", true);
+}
+
+void GlobalVar::playGameTheme() {
+    if (!isMusicEnabled()) return;
+    kapur::SoundEngine& sound = kapur::soundEngine();
+    if (sound.isBackgroundMusicPlaying()) sound.stopBackgroundMusic(false);
+    playBackgroundMusic("sfx/gameplay", true);
+}
+
+void GlobalVar::jniLogEvent(std::string name) { logEvent(name.c_str()); }
+void GlobalVar::jniHideBannerAds() { hideBanner(); }
+void GlobalVar::jniShowBannerAds() { showBanner(); }
+
+void GlobalVar::jniShowInterstitialAds() {
+    if (interstitialCounter > 0 && interstitialCounter % 2 == 0) showInterstitial();
+    ++interstitialCounter;
+}
+
+void GlobalVar::jniShowCloseAds() { showCloseAds(); }
+void GlobalVar::jniShowRate() { showRate(); }
+void GlobalVar::jniShowMail() { showMail(); }
+void GlobalVar::jniShowMore() { showMore(); }
+void GlobalVar::jniShowFB() { showFacebook(); }
+void GlobalVar::jniShowUrl(std::string url) { showUrl(url.c_str()); }
+
+void GlobalVar::jniExitApp() {
+    kapur::soundEngine().end();
+    // TODO(app): end the director once its header lands.
+}

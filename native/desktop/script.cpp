@@ -1,0 +1,232 @@
+#include "script.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace runner {
+namespace {
+
+const char* const kSettable[] = {"kategoriSelected", "abjad", "itemSelected"};
+
+bool parseNumber(const std::string& word, double& out) {
+    if (word.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(word.c_str(), &end);
+    if (*end != '\0' || errno == ERANGE || !std::isfinite(value)) return false;
+    out = value;
+    return true;
+}
+
+bool parseInteger(const std::string& word, long long low, long long high, long long& out) {
+    if (word.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    const long long value = std::strtoll(word.c_str(), &end, 10);
+    if (*end != '\0' || errno == ERANGE || value < low || value > high) return false;
+    out = value;
+    return true;
+}
+
+// Reads one command from its words; returns an error message, empty when the line is good.
+class LineParser {
+public:
+    LineParser(const std::vector<std::string>& words, ScriptCommand& command,
+               const std::function<bool(const std::string&)>& isKnownScene)
+        : words_(words), command_(command), isKnownScene_(isKnownScene) {}
+
+    std::string parse() {
+        const std::string& verb = words_[0];
+        if (verb == "wait") return parseWait();
+        if (verb == "down") return parseTouch(CommandKind::Down);
+        if (verb == "move") return parseTouch(CommandKind::Move);
+        if (verb == "up") return parseTouch(CommandKind::Up);
+        if (verb == "tap") return parseTap();
+        if (verb == "path") return parsePath();
+        if (verb == "back") return parseBare(CommandKind::Back);
+        if (verb == "background") return parseBare(CommandKind::Background);
+        if (verb == "foreground") return parseBare(CommandKind::Foreground);
+        if (verb == "dump") return parseBare(CommandKind::Dump);
+        if (verb == "surface") return parseSurface();
+        if (verb == "shot") return parseShot();
+        if (verb == "goto") return parseGoto();
+        if (verb == "set") return parseSet();
+        if (verb == "monkey") return parseMonkey();
+        return "unknown command '" + verb + "'";
+    }
+
+private:
+    std::string usage(const char* form) const { return "usage: " + std::string(form); }
+
+    std::string parseWait() {
+        command_.kind = CommandKind::Wait;
+        if (words_.size() != 2) return usage("wait SECONDS");
+        if (!parseNumber(words_[1], command_.seconds) || command_.seconds < 0) {
+            return "wait needs a number of seconds >= 0, not '" + words_[1] + "'";
+        }
+        return {};
+    }
+
+    std::string parsePoint(size_t at, kapur::Vec2& point) const {
+        double x = 0, y = 0;
+        if (!parseNumber(words_[at], x)) return "'" + words_[at] + "' is not a coordinate";
+        if (!parseNumber(words_[at + 1], y)) return "'" + words_[at + 1] + "' is not a coordinate";
+        point = {float(x), float(y)};
+        return {};
+    }
+
+    std::string parseTouch(CommandKind kind) {
+        command_.kind = kind;
+        if (words_.size() != 3 && words_.size() != 4) return usage((words_[0] + " X Y [ID]").c_str());
+        kapur::Vec2 point;
+        std::string error = parsePoint(1, point);
+        if (!error.empty()) return error;
+        command_.points = {point};
+        if (words_.size() == 4) {
+            long long id = 0;
+            if (!parseInteger(words_[3], 0, 1000, id)) {
+                return "touch id must be an integer 0-1000, not '" + words_[3] + "'";
+            }
+            command_.touchId = int(id);
+        }
+        return {};
+    }
+
+    std::string parseTap() {
+        command_.kind = CommandKind::Tap;
+        if (words_.size() != 3) return usage("tap X Y");
+        kapur::Vec2 point;
+        std::string error = parsePoint(1, point);
+        if (!error.empty()) return error;
+        command_.points = {point};
+        return {};
+    }
+
+    std::string parsePath() {
+        command_.kind = CommandKind::Path;
+        if (words_.size() < 6 || words_.size() % 2 != 0) {
+            return usage("path SECONDS X1 Y1 X2 Y2 ... (two points or more)");
+        }
+        if (!parseNumber(words_[1], command_.seconds) || command_.seconds <= 0) {
+            return "path needs a duration in seconds > 0, not '" + words_[1] + "'";
+        }
+        for (size_t at = 2; at < words_.size(); at += 2) {
+            kapur::Vec2 point;
+            std::string error = parsePoint(at, point);
+            if (!error.empty()) return error;
+            command_.points.push_back(point);
+        }
+        return {};
+    }
+
+    std::string parseBare(CommandKind kind) {
+        command_.kind = kind;
+        if (words_.size() != 1) return words_[0] + " takes no arguments";
+        return {};
+    }
+
+    std::string parseSurface() {
+        command_.kind = CommandKind::Surface;
+        if (words_.size() != 3) return usage("surface WIDTH HEIGHT");
+        long long width = 0, height = 0;
+        if (!parseInteger(words_[1], 1, 16384, width) || !parseInteger(words_[2], 1, 16384, height)) {
+            return "surface needs two pixel sizes 1-16384";
+        }
+        command_.width = int(width);
+        command_.height = int(height);
+        return {};
+    }
+
+    std::string parseShot() {
+        command_.kind = CommandKind::Shot;
+        if (words_.size() != 2) return usage("shot NAME");
+        command_.name = words_[1];
+        return {};
+    }
+
+    std::string parseGoto() {
+        command_.kind = CommandKind::Goto;
+        if (words_.size() != 2) return usage("goto CLASS");
+        if (!isKnownScene_(words_[1])) return "no scene class '" + words_[1] + "'";
+        command_.name = words_[1];
+        return {};
+    }
+
+    std::string parseSet() {
+        command_.kind = CommandKind::Set;
+        if (words_.size() != 3) return usage("set NAME VALUE");
+        if (!isSettableVariable(words_[1])) {
+            return "set knows kategoriSelected, abjad and itemSelected, not '" + words_[1] + "'";
+        }
+        long long value = 0;
+        if (!parseInteger(words_[2], INT_MIN, INT_MAX, value)) {
+            return "'" + words_[2] + "' is not an integer";
+        }
+        command_.name = words_[1];
+        command_.value = int(value);
+        return {};
+    }
+
+    std::string parseMonkey() {
+        command_.kind = CommandKind::Monkey;
+        if (words_.size() != 3) return usage("monkey COUNT SEED");
+        long long count = 0, seed = 0;
+        if (!parseInteger(words_[1], 1, 10000000, count)) {
+            return "monkey needs a count 1-10000000, not '" + words_[1] + "'";
+        }
+        if (!parseInteger(words_[2], 0, UINT_MAX, seed)) {
+            return "monkey needs a seed 0-" + std::to_string(UINT_MAX) + ", not '" + words_[2] + "'";
+        }
+        command_.count = int(count);
+        command_.seed = unsigned(seed);
+        return {};
+    }
+
+    const std::vector<std::string>& words_;
+    ScriptCommand& command_;
+    const std::function<bool(const std::string&)>& isKnownScene_;
+};
+
+std::vector<std::string> splitWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line.substr(0, line.find('#')));
+    std::string word;
+    while (in >> word) words.push_back(word);
+    return words;
+}
+
+}  // namespace
+
+bool isSettableVariable(const std::string& name) {
+    for (const char* settable : kSettable) {
+        if (name == settable) return true;
+    }
+    return false;
+}
+
+ParsedScript parseScript(const std::string& text, const std::string& fileName,
+                         const std::function<bool(const std::string&)>& isKnownScene) {
+    ParsedScript result;
+    std::istringstream in(text);
+    std::string line;
+    int lineNumber = 0;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        const std::vector<std::string> words = splitWords(line);
+        if (words.empty()) continue;
+        ScriptCommand command;
+        command.line = lineNumber;
+        const std::string error = LineParser(words, command, isKnownScene).parse();
+        if (error.empty()) {
+            result.commands.push_back(command);
+        } else {
+            result.errors.push_back(fileName + ":" + std::to_string(lineNumber) + ": " + error);
+        }
+    }
+    return result;
+}
+
+}  // namespace runner
