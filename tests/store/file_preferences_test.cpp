@@ -222,6 +222,16 @@ INSTANTIATE_TEST_SUITE_P(
         }}),
     [](const testing::TestParamInfo<WriteBlocker>& tested) { return std::string(tested.param.name); });
 
+TEST_F(FilePreferencesTest, AFileWhereTheFolderShouldBeGivesDefaultsAndFailedWrites) {
+    writeFile(folder_.file("data"), "not a folder");
+    FilePreferences store(folder_.file("data"));
+    EXPECT_EQ(store.opened(), FilePreferences::Opened::Fresh);
+    store.setInteger("used1", 1);
+    EXPECT_EQ(store.getInteger("used1", 0), 0);
+    EXPECT_TRUE(trace_.of({"prefs"}).empty());
+    EXPECT_EQ(readFile(folder_.file("data")), "not a folder");
+}
+
 TEST_F(FilePreferencesTest, TheDefaultDataFolderIsThisGamesFolderInTheUsersDataFolder) {
     // SDL follows XDG_DATA_HOME on Linux; pointing it here keeps the test out of the real home.
     const char* saved = getenv("XDG_DATA_HOME");

@@ -69,7 +69,8 @@ bool replaceFileAtomically(const std::string& path, const std::string& contents,
 
 ReadResult readSmallFile(const std::string& path, size_t maxBytes, std::string* contents) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    // ENOTDIR: the folder itself is missing (a file stands in its way): nothing to keep aside.
+    if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
     std::string data;
     char buffer[4096];
     for (;;) {

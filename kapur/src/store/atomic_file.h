@@ -10,7 +10,7 @@ namespace store_detail {
 bool replaceFileAtomically(const std::string& path, const std::string& contents, std::string* error);
 
 enum class ReadResult { Read, Missing, Failed };
-// Reads at most maxBytes; a longer file is Failed.
+// Reads at most maxBytes; a longer file is Failed. Missing also when a folder on the way is missing.
 ReadResult readSmallFile(const std::string& path, size_t maxBytes, std::string* contents);
 
 // Creates folder and its parents (mode 0700); true if it exists afterwards.
