@@ -1,8 +1,7 @@
 #!/usr/bin/python3
 """Installs the game's one font: a byte-for-byte copy of SIL's Andika under the file name the
-game opens (fonts/Dimbo.ttf), with its Open Font License beside it. The font itself is not
-changed, which the licence's Reserved Font Name clause requires of a copy that keeps the name
-inside the font."""
+game opens (fonts/Dimbo.ttf), with its Open Font License beside it. The font's bytes are not
+touched: a modified version could no longer carry its reserved name "Andika" inside."""
 
 import argparse
 import os

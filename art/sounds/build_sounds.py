@@ -168,7 +168,7 @@ def build(source_dir, out_dir, index_path, jobs_wanted=None, workers=None, log=p
 
     made, failures = [], []
     if stale:
-        count = workers or min(len(stale), os.cpu_count() or 1)
+        count = workers or min(len(stale), len(os.sched_getaffinity(0)))
         tasks = [(job, out_dir) for job in stale]
         if count > 1:
             with multiprocessing.get_context('fork').Pool(count) as pool:
