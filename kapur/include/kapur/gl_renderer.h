@@ -1,0 +1,47 @@
+// The OpenGL ES 2 backend of the renderer seam (Android, the desktop window, headless runs).
+// Draws into whatever framebuffer is bound when beginFrame is called, with premultiplied
+// alpha blending. Quads sharing a texture go out as one draw call; every dot list is kept in
+// a framebuffer-sized canvas texture to which only new dots are added, so ink costs the same
+// per frame however much of it there is.
+//
+// Needs a current ES 2 context for every call except construction; device objects are made
+// on the first frame. Destroy the renderer while its context is still current.
+#pragma once
+#include <memory>
+
+#include "kapur/renderer.h"
+#include "kapur/texture.h"
+
+namespace kapur {
+
+class GlRenderer : public Renderer, public TextureReleaseListener {
+public:
+    // Installs itself as the texture release listener (and removes itself when destroyed).
+    GlRenderer();
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    void beginFrame(int pixelWidth, int pixelHeight, Size designSize) override;
+    void drawQuad(Texture* texture, const Vertex v[4]) override;
+    void drawColourQuad(const Vertex v[4]) override;
+    void drawDots(DotList& list, const Affine& toScene, uint8_t opacity) override;
+    void setScissor(const Rect* designRect) override;
+    void endFrame() override;
+
+    // Reads the framebuffer the last frame went to; call it before the window's swap.
+    bool readPixels(Image& out) override;
+    void invalidateDeviceObjects() override;
+    void reloadShaders() override;
+    void restoreDefaultState() override;
+    // textureBytes counts the dot canvases as well as uploaded textures.
+    RenderStats stats() const override;
+
+    void textureReleased(Texture& texture) override;
+
+private:
+    struct Device;
+    std::unique_ptr<Device> device_;
+};
+
+}  // namespace kapur
