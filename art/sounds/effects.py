@@ -5,7 +5,7 @@ import numpy as np
 
 import synth
 
-EFFECT_PEAK = synth.db_to_linear(-3.0)
+EFFECT_LOUDNESS = -18.0  # dBFS RMS, the level of the voices
 
 # Telephone keypad: each key sounds its row and its column frequency together (Hz).
 TOUCHTONE_FREQUENCIES = {
@@ -26,7 +26,7 @@ def touch():
     phase = synth.TWO_PI * np.cumsum(pitch) / synth.SAMPLE_RATE
     pop = np.sin(phase) * synth.decaying(duration, 0.018, attack=0.0015)
     # Quieter than the other effects: it follows every button press.
-    return synth.normalise_peak(synth.fade_edges(pop), synth.db_to_linear(-6.0))
+    return synth.normalise_loudness(synth.fade_edges(pop), -22.0)
 
 
 def star():
@@ -43,7 +43,7 @@ def star():
     out += 0.12 * shimmer * np.clip(t / 0.2, 0.0, 1.0) * np.exp(-t / 0.25)
     tail = synth.sample_count(0.15)
     out[-tail:] *= np.linspace(1.0, 0.0, tail)
-    return synth.normalise_peak(synth.fade_edges(out), EFFECT_PEAK)
+    return synth.normalise_loudness(synth.fade_edges(out), EFFECT_LOUDNESS)
 
 
 def salah():
@@ -58,14 +58,14 @@ def salah():
         tone *= synth.adsr(held, attack=0.03, decay=0.15, sustain=0.7, release=0.12)
         begin = synth.sample_count(start)
         out[begin:begin + len(tone)] += synth.fade_edges(tone)
-    return synth.normalise_peak(out, EFFECT_PEAK)
+    return synth.normalise_loudness(out, EFFECT_LOUDNESS)
 
 
 def touchtone(key):
     low, high = TOUCHTONE_FREQUENCIES[key]
     t = synth.times(TOUCHTONE_SECONDS)
     tone = 0.5 * np.sin(synth.TWO_PI * low * t) + 0.5 * np.sin(synth.TWO_PI * high * t)
-    return synth.normalise_peak(synth.fade_edges(tone, TOUCHTONE_FADE), EFFECT_PEAK)
+    return synth.normalise_loudness(synth.fade_edges(tone, TOUCHTONE_FADE), EFFECT_LOUDNESS)
 
 
 def all_effects():

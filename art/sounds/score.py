@@ -6,6 +6,7 @@ A score is a text file:
     meter 4                   beats per bar; every '|' bar line is checked against it
     loop                      a seamless loop: tails past the end are folded onto the start
     length 5.8                or: the clip lasts exactly this many seconds (fade-out at the cut)
+    loudness -24              RMS level of the whole mix in dBFS (peaks stay under -3 dBFS)
     instrument lead flute 0.5 a part named 'lead' played by the flute at volume 0.5
     lead: | C5:1 E5:0.5 G5:0.5 r:2 |     notes of a part: pitch:beats, r = rest,
     lead: | C4+E4+G4:4 |                 chords joined with '+', x = a drum hit
@@ -20,7 +21,7 @@ import numpy as np
 import synth
 from audio_io import SAMPLE_RATE
 
-FOLD_PEAK = synth.db_to_linear(-3.0)
+DEFAULT_LOUDNESS = -18.0  # dBFS RMS: as loud as the voices; background loops ask for less
 END_FADE = 0.05  # seconds of fade-out where a `length` cuts the music off
 DRUM_PITCH = 'C4'  # drums ignore pitch; an `x` is played at this one
 
@@ -43,6 +44,7 @@ class Score:
         self.meter = None
         self.loop = False
         self.length = None  # seconds, or None for the natural length
+        self.loudness = DEFAULT_LOUDNESS
         self.parts = {}
 
     def seconds_per_beat(self):
@@ -111,6 +113,13 @@ def parse(text, source='score'):
             if value <= 0:
                 raise ScoreError(f'{where}: {head} must be positive')
             setattr(score, head, value)
+        elif head == 'loudness' and len(words) == 1:
+            try:
+                score.loudness = float(words[0])
+            except ValueError:
+                raise ScoreError(f'{where}: loudness needs a number (dBFS)') from None
+            if not -60.0 <= score.loudness <= -3.0:
+                raise ScoreError(f'{where}: loudness must lie between -60 and -3 dBFS')
         elif head == 'loop' and not words:
             score.loop = True
         elif head == 'instrument' and len(words) in (2, 3):
@@ -138,7 +147,7 @@ def parse(text, source='score'):
 
 
 def render(score):
-    """Mixes every note of every part; returns samples peaking at -3 dBFS."""
+    """Mixes every note of every part at the score's loudness."""
     beat = score.seconds_per_beat()
     pieces = []
     for part in score.parts.values():
@@ -165,7 +174,7 @@ def render(score):
         mix = np.pad(mix, (0, max(0, wanted - len(mix))))[:wanted]
         fade = min(synth.sample_count(END_FADE), len(mix))
         mix[len(mix) - fade:] *= np.linspace(1.0, 0.0, fade)
-    return synth.normalise_peak(mix, FOLD_PEAK)
+    return synth.normalise_loudness(mix, score.loudness)
 
 
 def render_file(path):

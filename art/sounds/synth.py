@@ -184,11 +184,18 @@ def play(instrument, frequency, held):
     return fade_edges(INSTRUMENTS[instrument](frequency, held).astype(np.float64))
 
 
-def normalise_peak(samples, peak):
-    """Scales so the largest magnitude equals `peak` (linear); silence stays silent."""
-    largest = np.max(np.abs(samples)) if len(samples) else 0.0
-    return samples * (peak / largest) if largest > 0 else samples
-
-
 def db_to_linear(db):
     return 10.0 ** (db / 20.0)
+
+
+PEAK_CEILING_DB = -3.0
+
+
+def normalise_loudness(samples, rms_db, peak_ceiling_db=PEAK_CEILING_DB):
+    """Scales to an RMS of `rms_db` dBFS over the whole clip, less if the peak would pass the
+    ceiling; silence stays silent."""
+    rms = float(np.sqrt(np.mean(samples ** 2))) if len(samples) else 0.0
+    peak = float(np.max(np.abs(samples))) if len(samples) else 0.0
+    if rms <= 0.0:
+        return samples
+    return samples * min(db_to_linear(rms_db) / rms, db_to_linear(peak_ceiling_db) / peak)

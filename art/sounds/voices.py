@@ -22,7 +22,7 @@ _NAME = re.compile(r'^[a-z0-9_]+$')
 # Every clip is levelled to the same loudness of its spoken part; the peak may not pass the
 # ceiling, and sounds under the gate (relative to the clip's own peak) count as pauses.
 TARGET_RMS_DB = -17.0
-PEAK_CEILING_DB = -3.0
+PEAK_CEILING_DB = synth.PEAK_CEILING_DB
 GATE_DB = -30.0
 TRIM_THRESHOLD = '-45d'
 FADE_IN = 0.01   # seconds

@@ -169,6 +169,18 @@ class TunesLoopSmoothly(unittest.TestCase):
                 self.assertLess(abs(db(before) - db(after)), 12.0, name)
 
 
+class MusicStaysUnderTheVoices(unittest.TestCase):
+    def test_the_background_tunes_are_well_below_the_voices(self):
+        voices = float(np.median([speech_level_db(*decode(name)) for name in VOICES]))
+        for name in LOOPS:
+            with self.subTest(name):
+                samples, _ = decode(name)
+                music = db(np.sqrt(np.mean(samples ** 2)))
+                self.assertLess(music, voices - 6.0,
+                                f'{name} at {music:.1f} dB RMS would drown the voices '
+                                f'at {voices:.1f} dB')
+
+
 class TouchTonesAreTelephoneTones(unittest.TestCase):
     def test_each_key_sounds_its_row_and_column_and_nothing_else(self):
         for name, expected in TOUCHTONES.items():

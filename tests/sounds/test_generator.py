@@ -69,6 +69,7 @@ class ScoreReading(unittest.TestCase):
             ('bass: C3:4', ':4:', 'no instrument line'),
             ('instrument bass tuba\nlead: C5:4', ':4:', 'unknown instrument'),
             ('tempo fast', ':4:', 'needs a number'),
+            ('loudness 0', ':4:', 'between -60 and -3'),
             ('lead: r:4', '', 'plays no note'),
             ('loop\ninstrument bass bass\nlead: C5:4\nbass: C3:2', '', 'equally long'),
             ('loop\nlength 3\nlead: C5:4', '', 'not both'),
@@ -98,8 +99,23 @@ class ScoreRendering(unittest.TestCase):
                                    f'lead: {notes}\n')
                 samples = score.render(tune)
                 self.assertEqual(len(samples), synth.sample_count(length))
-                self.assertAlmostEqual(float(np.max(np.abs(samples))), 10 ** (-3 / 20), places=6)
                 self.assertEqual(samples[-1], 0.0)
+
+    def test_the_mix_is_set_to_the_scores_loudness_unless_its_peak_would_pass_minus_3_dbfs(self):
+        for loudness, notes, expected_rms_db in [(-30, 'C5:2', -30.0), (-20, 'C5:2', -20.0),
+                                                 (-4, 'C5:2', None)]:
+            with self.subTest(loudness=loudness):
+                tune = score.parse(f'tempo 120\nloudness {loudness}\ninstrument lead marimba\n'
+                                   f'lead: {notes}\n')
+                samples = score.render(tune)
+                rms_db = 20 * np.log10(np.sqrt(np.mean(samples ** 2)))
+                peak_db = 20 * np.log10(np.max(np.abs(samples)))
+                if expected_rms_db is None:
+                    self.assertAlmostEqual(peak_db, -3.0, places=6)
+                    self.assertLess(rms_db, -4.0)
+                else:
+                    self.assertAlmostEqual(rms_db, expected_rms_db, places=6)
+                    self.assertLess(peak_db, -3.0)
 
     def test_every_instrument_starts_and_ends_at_rest(self):
         for name in synth.INSTRUMENTS:
