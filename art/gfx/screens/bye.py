@@ -1,0 +1,20 @@
+"""The farewell sheet: Zumira waving, four frames of 330 x 350 in a 2 x 2 grid (frame 1 top
+left, 2 top right, 3 bottom left, 4 bottom right). Played 1, 2, 3, 4, 1, 2, 3, 4."""
+from artkit import characters, image
+
+FRAME_W, FRAME_H = 330, 350
+# Angle of the waving arm from straight up, per frame: out, up, over, up again, so the loop
+# back to frame 1 is smooth.
+WAVE = (42, 14, -12, 14)
+
+
+@image("gfx/ZumiraBye.png", 2 * FRAME_W, 2 * FRAME_H)
+def zumira_bye(ctx, w, h):
+    for i, angle in enumerate(WAVE):
+        fx, fy = (i % 2) * FRAME_W, (i // 2) * FRAME_H
+        ctx.save()
+        # Each frame is cut out on its own: nothing may spill into the next one.
+        ctx.rectangle(fx, fy, FRAME_W, FRAME_H)
+        ctx.clip()
+        characters.zumira(ctx, fx + 140, fy + 190, 116, wave_deg=angle, look=(0.2, 0.0))
+        ctx.restore()

@@ -1,0 +1,177 @@
+"""Images that every activity screen shares: background, writing panel, insects, Home / Next /
+Previous buttons, numbered start markers and the right / wrong characters."""
+import math
+
+from artkit import button_pair, characters, image, palette, scenery, shapes, text
+from artkit.buttons import round_face
+from artkit.layout import SCREEN_H, SCREEN_W
+
+
+@image("gfx/Background.png", SCREEN_W, SCREEN_H)
+def background(ctx, w, h):
+    # Calm: the writing panel covers the middle, so the picture lives at the edges.
+    scenery.sky(ctx, w, h, palette.hex_colour("#8FD8FF"), palette.hex_colour("#E6F8FF"))
+    scenery.dotted_pattern(ctx, 0, 0, w, h * 0.6, 46, 3.5, (1, 1, 1, 0.35))
+    scenery.cloud(ctx, 120, 110, 55)
+    scenery.cloud(ctx, 900, 80, 45)
+    scenery.cloud(ctx, 960, 330, 35, alpha=0.9)
+    scenery.cloud(ctx, 70, 300, 30, alpha=0.9)
+    scenery.hill(ctx, w, h, 600, 26, ((900, 0.5), (430, 2.0)), palette.HILL_FAR, outline_width=4)
+    scenery.hill(ctx, w, h, 665, 22, ((700, 2.4), (300, 0.7)), palette.GRASS)
+    scenery.grass_tufts(ctx, w, lambda x: scenery.wave_y(x, 665, 22, ((700, 2.4), (300, 0.7))),
+                        palette.GRASS_DARK, start=20)
+    for x, y, c in ((60, 700, palette.PINK), (140, 725, palette.YELLOW), (880, 705, palette.RED),
+                    (960, 728, palette.PURPLE), (250, 740, palette.WHITE), (790, 742, palette.ORANGE)):
+        scenery.flower(ctx, x, y, 12, c)
+
+
+@image("gfx/PanelDrop.png", 600, 560)
+def panel_drop(ctx, w, h):
+    # Holds a 420 x 440 letter with margin; its whole box counts as the writing area.
+    shadow = 10
+    x, y, pw, ph = 4, 4, w - 8, h - 8 - shadow
+    shapes.rounded_rect(ctx, x, y + shadow, pw, ph, 44)
+    ctx.set_source_rgba(*palette.OUTLINE, 0.3)
+    ctx.fill()
+    shapes.rounded_rect(ctx, x, y, pw, ph, 44)
+    shapes.fill_outline(ctx, shapes.vertical_gradient(y, y + ph, palette.lighter(palette.ORANGE, 0.35),
+                                                       palette.ORANGE))
+    border = 22
+    ix, iy, iw, ih = x + border, y + border, pw - 2 * border, ph - 2 * border
+    shapes.rounded_rect(ctx, ix, iy, iw, ih, 28)
+    shapes.fill_outline(ctx, palette.CREAM, width=shapes.THIN_OUTLINE_WIDTH)
+    ctx.save()
+    shapes.rounded_rect(ctx, ix, iy, iw, ih, 28)
+    ctx.clip()
+    scenery.dotted_pattern(ctx, ix, iy, iw, ih, 34, 2.5, (*palette.ORANGE, 0.16))
+    ctx.restore()
+    # Stitches around the frame.
+    shapes.rounded_rect(ctx, x + border / 2, y + border / 2, pw - border, ph - border, 36)
+    ctx.set_dash([10, 9])
+    ctx.set_source_rgba(1, 1, 1, 0.75)
+    ctx.set_line_width(3)
+    ctx.stroke()
+    ctx.set_dash([])
+    shapes.gloss(ctx, x + pw * 0.22, y + 10, pw * 0.14, 4, alpha=0.6)
+
+
+# Insects: decoration at the corners of the activity screens. Serangga3 also stands at x = 982 in
+# the digit scene, so it stays under 84 px wide.
+@image("gfx/Serangga1.png", 110, 100)
+def butterfly(ctx, w, h):
+    characters.butterfly(ctx, w / 2, h / 2 + 4, 104)
+
+
+@image("gfx/Serangga2.png", 100, 90)
+def ladybird(ctx, w, h):
+    characters.ladybird(ctx, w / 2, h / 2 + 2, 96)
+
+
+@image("gfx/Serangga3.png", 84, 80)
+def bee(ctx, w, h):
+    characters.bee(ctx, w / 2 - 4, h / 2 + 2, 80)
+
+
+@image("gfx/Serangga4.png", 120, 90)
+def dragonfly(ctx, w, h):
+    characters.dragonfly(ctx, w / 2 + 4, h / 2, 112)
+
+
+def _house(ctx, cx, cy, r):
+    s = r * 0.55
+    ctx.move_to(cx - s, cy - s * 0.05)
+    ctx.line_to(cx, cy - s * 0.95)
+    ctx.line_to(cx + s, cy - s * 0.05)
+    ctx.close_path()
+    shapes.fill_outline(ctx, palette.RED, width=shapes.THIN_OUTLINE_WIDTH)
+    shapes.rounded_rect(ctx, cx - s * 0.7, cy - s * 0.15, s * 1.4, s * 1.05, 6)
+    shapes.fill_outline(ctx, palette.WHITE, width=shapes.THIN_OUTLINE_WIDTH)
+    shapes.rounded_rect(ctx, cx - s * 0.2, cy + s * 0.3, s * 0.4, s * 0.6, 4)
+    shapes.fill_outline(ctx, palette.ORANGE, width=3)
+
+
+@button_pair("gfx/ButtonHome", 110, 110)
+def home(ctx, w, fh):
+    round_face(ctx, w, fh, palette.BLUE, _house)
+
+
+def _arrow(direction):
+    def draw(ctx, cx, cy, r):
+        s = r * 0.55 * direction
+        ctx.move_to(cx - s * 0.8, cy - r * 0.2)
+        ctx.line_to(cx + s * 0.05, cy - r * 0.2)
+        ctx.line_to(cx + s * 0.05, cy - r * 0.48)
+        ctx.line_to(cx + s * 0.9, cy)
+        ctx.line_to(cx + s * 0.05, cy + r * 0.48)
+        ctx.line_to(cx + s * 0.05, cy + r * 0.2)
+        ctx.line_to(cx - s * 0.8, cy + r * 0.2)
+        ctx.close_path()
+        shapes.fill_outline(ctx, palette.WHITE, width=shapes.OUTLINE_WIDTH)
+    return draw
+
+
+@button_pair("gfx/ButtonNext", 120, 120)
+def next_button(ctx, w, fh):
+    round_face(ctx, w, fh, palette.ORANGE, _arrow(1))
+
+
+@button_pair("gfx/ButtonPrevious", 120, 120)
+def previous_button(ctx, w, fh):
+    round_face(ctx, w, fh, palette.ORANGE, _arrow(-1))
+
+
+def _point(number, colour):
+    def draw(ctx, w, h):
+        cx, cy, r = w / 2, h / 2, w / 2 - 3
+        shapes.circle(ctx, cx, cy, r)
+        shapes.fill_outline(ctx, palette.WHITE, width=shapes.THIN_OUTLINE_WIDTH)
+        shapes.circle(ctx, cx, cy, r - 6)
+        shapes.fill_outline(ctx, colour, None)
+        text.label(ctx, str(number), cx, cy, 32, outline_width=3)
+    return draw
+
+
+for _n, _c in enumerate((palette.RED, palette.BLUE, palette.GREEN, palette.PURPLE), start=1):
+    image("gfx/Point%d.png" % _n, 56, 56)(_point(_n, _c))
+
+
+def _ribbon(ctx, cx, cy, w, h, colour, words, size):
+    """A banner with folded tails, words on it."""
+    tail = h * 0.55
+    for s in (-1, 1):
+        x0 = cx + s * (w / 2 - 10)
+        ctx.move_to(x0, cy - h * 0.25)
+        ctx.line_to(x0 + s * tail * 1.3, cy - h * 0.25)
+        ctx.line_to(x0 + s * tail * 0.9, cy + h * 0.2)
+        ctx.line_to(x0 + s * tail * 1.3, cy + h * 0.6)
+        ctx.line_to(x0, cy + h * 0.6)
+        ctx.close_path()
+        shapes.fill_outline(ctx, palette.darker(colour, 0.2))
+    shapes.rounded_rect(ctx, cx - w / 2, cy - h / 2, w, h, h * 0.3)
+    shapes.fill_outline(ctx, shapes.vertical_gradient(cy - h / 2, cy + h / 2, palette.lighter(colour, 0.2), colour))
+    text.label(ctx, words, cx, cy, size, max_width=w - 30, shadow=3)
+
+
+@image("gfx/CharaBenar.png", 420, 420)
+def chara_benar(ctx, w, h):
+    ctx.set_source(scenery.radial_glow(w / 2, 175, 200, palette.YELLOW, 0.55))
+    ctx.paint()
+    for i in range(16):
+        a = i * math.pi / 8
+        ctx.move_to(w / 2 + math.cos(a) * 165, 175 + math.sin(a) * 165)
+        ctx.line_to(w / 2 + math.cos(a) * 195, 175 + math.sin(a) * 195)
+    ctx.set_source_rgba(1, 0.85, 0.3, 0.8)
+    ctx.set_line_width(8)
+    ctx.stroke()
+    characters.star_buddy(ctx, w / 2, 180, 150)
+    for x, y, r in ((60, 70, 22), (360, 60, 18), (380, 250, 14), (40, 260, 16)):
+        characters.sparkle(ctx, x, y, r, palette.WHITE)
+    _ribbon(ctx, w / 2, 352, 250, 70, palette.RED, "Hebat!", 50)
+
+
+@image("gfx/CharaSalah.png", 420, 420)
+def chara_salah(ctx, w, h):
+    ctx.set_source(scenery.radial_glow(w / 2, 190, 190, palette.WHITE, 0.7))
+    ctx.paint()
+    characters.zumira(ctx, w / 2 - 10, 185, 112, wave_deg=-20, mood="gentle")
+    _ribbon(ctx, w / 2, 352, 260, 70, palette.BLUE, "Coba lagi", 46)
