@@ -111,6 +111,10 @@ def build_one(task):
     try:
         audio_io.write_ogg(os.path.join(out_dir, job.name + '.ogg'), make_samples(job))
         return job.name, None
+    except FileNotFoundError as error:
+        if error.filename in ('espeak-ng', 'sox', 'oggenc'):
+            return job.name, f'{error.filename} is not installed (tools/deps.sh installs it)'
+        return job.name, str(error)
     except subprocess.CalledProcessError as error:
         stderr = error.stderr.decode('utf-8', 'replace').strip() if error.stderr else ''
         return job.name, f'{" ".join(map(str, error.cmd[:1]))} failed: {stderr or error}'
