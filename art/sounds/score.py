@@ -14,12 +14,9 @@ A score is a text file:
 A part's lines are played one after the other. '#' starts a comment.
 """
 
-import re
-
 import numpy as np
 
 import synth
-from audio_io import SAMPLE_RATE
 
 DEFAULT_LOUDNESS = -18.0  # dBFS RMS: as loud as the voices; background loops ask for less
 END_FADE = 0.05  # seconds of fade-out where a `length` cuts the music off

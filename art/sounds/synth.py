@@ -103,8 +103,11 @@ def one_pole_lowpass(samples, cutoff):
 # Instruments: f(frequency Hz, held seconds) -> samples (including the release tail).
 
 def marimba(frequency, held):
+    # A struck bar: the fundamental plus the bar's bright fourth partial, which dies first.
     t = times(min(held, 0.6) + 0.5)
-    body = partials(frequency, t, [1.0, 0.0, 0.0, 0.25], decays=[0.35, 1, 1, 0.05])
+    body = np.sin(TWO_PI * frequency * t) * np.exp(-t / 0.35)
+    if frequency * 4 < SAMPLE_RATE / 2:
+        body += 0.25 * np.sin(TWO_PI * frequency * 4 * t) * np.exp(-t / 0.05)
     return body * decaying(len(t) / SAMPLE_RATE, 0.5)
 
 
@@ -162,7 +165,6 @@ def snare(frequency, held):
 
 
 def hat(frequency, held):
-    t = times(0.06)
     return _HAT_HISS * decaying(0.06, 0.015, attack=0.001)
 
 
