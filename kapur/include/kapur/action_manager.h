@@ -1,5 +1,6 @@
 // Steps the running actions of every node once per frame (the director owns one).
 #pragma once
+#include <cstddef>
 #include <vector>
 
 namespace kapur {

@@ -2,6 +2,7 @@
 // several of them on one node add up; every action ends exactly on its end value.
 #pragma once
 #include <initializer_list>
+#include <cstddef>
 #include <vector>
 
 #include "kapur/action.h"

@@ -99,6 +99,7 @@ private:
     void switchTo(Scene* scene);
     void dropScene(Scene*& scene);
     void advanceFade(double dt);
+    void finishEnding();
 
     Scene* running_ = nullptr;  // retained
     Scene* pending_ = nullptr;  // retained; enters at the next switch
@@ -109,6 +110,7 @@ private:
     bool animating_ = true;
     bool ended_ = false;
     bool started_ = false;
+    bool inFrame_ = false;  // end() inside a frame drops the scenes when the frame's updates are done
     bool displayStats_ = false;
     double interval_ = 1.0 / 60.0;
     uint64_t frameIndex_ = 0;

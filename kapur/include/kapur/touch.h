@@ -54,7 +54,9 @@ private:
     std::vector<Delegate> delegates_;
     std::map<int, Touch> touches_;
     std::map<int, Layer*> claims_;  // touch id -> targeted delegate that claimed it
-    std::vector<Touch*> scratch_;
+    // Reused every event (dispatch is not re-entered: handlers queue input with the director).
+    std::vector<Touch*> scratch_, unclaimed_;
+    std::vector<Delegate> snapshot_;
 };
 
 }  // namespace kapur
