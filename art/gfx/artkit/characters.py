@@ -294,25 +294,31 @@ def bee(ctx, cx, cy, s):
 
 
 def dragonfly(ctx, cx, cy, s):
-    """About 1.0 s wide and 0.75 s tall; its long tail points to the viewer's left."""
-    wing = (0.75, 0.93, 1.0, 0.8)
-    for ang, length in ((-1.9, 0.34), (-1.2, 0.34), (1.9, 0.3), (1.2, 0.3)):
-        x = cx + s * 0.18 + math.cos(ang) * length * s * 0.85
-        y = cy + math.sin(ang) * length * s * 0.85
-        shapes.ellipse(ctx, x, y, length * s, s * 0.075, ang)
+    """About 0.95 s wide and 1.0 s tall (wings spread); its long tail points to the viewer's
+    left."""
+    wing = (0.78, 0.94, 1.0, 0.85)
+    # Two pairs of wings fanned out from the thorax, seen from above.
+    tx, ty = cx + s * 0.16, cy
+    for ang, length in ((-2.0, 0.25), (-1.2, 0.23), (2.0, 0.25), (1.2, 0.23)):
+        d = 0.05 + length
+        shapes.ellipse(ctx, tx + math.cos(ang) * d * s, ty + math.sin(ang) * d * s, length * s, s * 0.1, ang)
         shapes.fill_outline(ctx, wing, palette.darker(palette.TEAL, 0.3), width=3)
+        shapes.ellipse(ctx, tx + math.cos(ang) * (d + length * 0.45) * s, ty + math.sin(ang) * (d + length * 0.45) * s,
+                       s * 0.035, s * 0.035, ang)
+        ctx.set_source_rgba(*palette.PINK, 0.7)
+        ctx.fill()
     # Tail: a row of beads getting smaller.
-    for i in range(6):
-        shapes.circle(ctx, cx + s * 0.06 - i * s * 0.085, cy + s * 0.02, s * (0.065 - i * 0.004))
-        shapes.fill_outline(ctx, palette.TEAL if i % 2 == 0 else palette.lighter(palette.TEAL, 0.3), width=3)
-    shapes.ellipse(ctx, cx + s * 0.2, cy, s * 0.1, s * 0.08)
+    for i in range(8):
+        shapes.circle(ctx, cx + s * 0.04 - i * s * 0.07, cy, s * (0.055 - i * 0.0035))
+        shapes.fill_outline(ctx, palette.TEAL if i % 2 == 0 else palette.lighter(palette.TEAL, 0.35), width=3)
+    shapes.ellipse(ctx, tx, ty, s * 0.1, s * 0.075)
     shapes.fill_outline(ctx, palette.TEAL, width=THIN_W)
-    shapes.circle(ctx, cx + s * 0.34, cy - s * 0.01, s * 0.1)
+    shapes.circle(ctx, cx + s * 0.3, cy, s * 0.095)
     shapes.fill_outline(ctx, palette.lighter(palette.TEAL, 0.2), width=THIN_W)
-    for dy in (-0.05, 0.04):
-        shapes.circle(ctx, cx + s * 0.39, cy + dy * s, s * 0.045)
+    for dy in (-0.045, 0.045):
+        shapes.circle(ctx, cx + s * 0.34, cy + dy * s, s * 0.04)
         ctx.set_source_rgb(*palette.OUTLINE)
         ctx.fill()
-        shapes.circle(ctx, cx + s * 0.38, cy + dy * s - s * 0.015, s * 0.015)
+        shapes.circle(ctx, cx + s * 0.33, cy + dy * s - s * 0.012, s * 0.014)
         ctx.set_source_rgb(1, 1, 1)
         ctx.fill()

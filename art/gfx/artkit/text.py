@@ -75,12 +75,16 @@ def label(ctx, text, cx, cy, size, fill=palette.WHITE, outline=palette.OUTLINE, 
 
 
 def playful_word(ctx, text, cx, cy, size, colours, max_width=None, tilt_deg=7.0, bounce=0.08,
-                 outline_width=None, shadow=6):
+                 outline_width=None, shadow=6, spacing=0.06):
     """A word whose letters take turns in `colours`, lean left and right and bob up and down,
-    like letters cut from coloured paper. Centred on (cx, cy)."""
-    size = fit_size(ctx, text, size, max_width)
+    like letters cut from coloured paper. Centred on (cx, cy); spacing (a fraction of the size)
+    keeps leaning neighbours apart."""
     set_font(ctx, size)
-    advances = [ctx.text_extents(ch).x_advance for ch in text]
+    natural = sum(ctx.text_extents(ch).x_advance + size * spacing for ch in text)
+    if max_width is not None and natural > max_width:
+        size *= max_width / natural
+    set_font(ctx, size)
+    advances = [ctx.text_extents(ch).x_advance + size * spacing for ch in text]
     total = sum(advances)
     x = cx - total / 2
     colour_index = 0

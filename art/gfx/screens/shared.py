@@ -64,7 +64,7 @@ def butterfly(ctx, w, h):
 
 @image("gfx/Serangga2.png", 100, 90)
 def ladybird(ctx, w, h):
-    characters.ladybird(ctx, w / 2, h / 2 + 2, 96)
+    characters.ladybird(ctx, w / 2, h / 2 + 5, 88)
 
 
 @image("gfx/Serangga3.png", 84, 80)
@@ -72,9 +72,9 @@ def bee(ctx, w, h):
     characters.bee(ctx, w / 2 - 4, h / 2 + 2, 80)
 
 
-@image("gfx/Serangga4.png", 120, 90)
+@image("gfx/Serangga4.png", 110, 100)
 def dragonfly(ctx, w, h):
-    characters.dragonfly(ctx, w / 2 + 4, h / 2, 112)
+    characters.dragonfly(ctx, w / 2 + 6, h / 2, 86)
 
 
 def _house(ctx, cx, cy, r):
@@ -173,5 +173,5 @@ def chara_benar(ctx, w, h):
 def chara_salah(ctx, w, h):
     ctx.set_source(scenery.radial_glow(w / 2, 190, 190, palette.WHITE, 0.7))
     ctx.paint()
-    characters.zumira(ctx, w / 2 - 10, 185, 112, wave_deg=-20, mood="gentle")
+    characters.zumira(ctx, w / 2 - 10, 185, 112, wave_deg=25, mood="gentle")
     _ribbon(ctx, w / 2, 352, 260, 70, palette.BLUE, "Coba lagi", 46)

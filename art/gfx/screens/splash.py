@@ -24,12 +24,16 @@ def tamarek_badge(ctx, cx, cy, r, line=shapes.OUTLINE_WIDTH):
         ctx.fill()
     shapes.circle(ctx, cx, hy, head)
     shapes.fill_outline(ctx, MONKEY, width=line * 0.8)
-    # A tuft of hair: tamarins are known for it.
-    for i in range(3):
-        a = math.radians(-120 + i * 30)
-        shapes.ellipse(ctx, cx + math.cos(a) * head * 0.95, hy + math.sin(a) * head * 0.95,
-                       head * 0.22, head * 0.12, a)
-        shapes.fill_outline(ctx, palette.WHITE, width=line * 0.5)
+    # A tuft of hair on top: tamarins are known for it.
+    for i, a in enumerate((-115, -90, -65)):
+        rad = math.radians(a)
+        bx, by = cx + math.cos(rad) * head * 0.8, hy + math.sin(rad) * head * 0.8
+        tip_x, tip_y = cx + math.cos(rad) * head * 1.25, hy + math.sin(rad) * head * 1.25 - (head * 0.08 if i == 1 else 0)
+        ctx.move_to(bx - head * 0.16, by)
+        ctx.curve_to(bx - head * 0.1, by - head * 0.2, tip_x - head * 0.1, tip_y + head * 0.05, tip_x, tip_y)
+        ctx.curve_to(tip_x + head * 0.05, tip_y + head * 0.15, bx + head * 0.16, by - head * 0.1, bx + head * 0.16, by)
+        ctx.close_path()
+        shapes.fill_outline(ctx, MONKEY, width=line * 0.6)
     shapes.ellipse(ctx, cx, hy + head * 0.15, head * 0.75, head * 0.66)
     shapes.fill_outline(ctx, MONKEY_FACE, None)
     for s in (-1, 1):

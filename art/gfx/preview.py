@@ -1,0 +1,132 @@
+#!/usr/bin/python3
+"""Puts built images together as the screens show them at rest, to check the art in place:
+nothing cut off by the screen edge, nothing important hidden under another image.
+
+    /usr/bin/python3 art/gfx/preview.py --assets build/assets --out /tmp/preview [--screen menu]
+
+Each screen is a list of (image, x, y, scale, rotation) in design points (y up) and degrees
+(clockwise, as the engine turns nodes), drawn in order. A missing image is drawn as a red box.
+"""
+import argparse
+import math
+import os
+import sys
+
+import cairo
+
+W, H = 1024, 768
+
+RING = [("gfx/ButtonAngka1.png", 352, 518), ("gfx/ButtonHurufBesar1.png", 293, 336),
+        ("gfx/ButtonHurufKecil1.png", 444, 185), ("gfx/ButtonNamaHewan1.png", 689, 223),
+        ("gfx/ButtonWarna1.png", 562, 593), ("gfx/ButtonNamaBuah1.png", 715, 464)]
+INSECTS = [("gfx/Serangga1.png", 84, 504), ("gfx/Serangga2.png", 511, 712),
+           ("gfx/Serangga3.png", 416, 86), ("gfx/Serangga4.png", 936, 267)]
+
+SCREENS = {
+    "splash": [("gfx/SplashZumira.png", 512, 384, 1, 0), ("gfx/SplashTamarek.png", 512, 384, 1, 0)],
+    "splash_product": [("gfx/SplashZumira.png", 512, 384, 1, 0)],
+    "loading": [("gfx/BackgroundMenu.png", 512, 384, 1, 0), ("gfx/Foreground.png", 512, 384, 1, 0),
+                ("gfx/LogoTamarek.png", 983, 737, 1, 0), ("gfx/PanelLoading.png", 513, 197, 1, 0),
+                ("gfx/BarLoading.png", 513, 197, 1, 0), ("gfx/TextLoading.png", 512, 215, 1, 0),
+                ("gfx/Title.png", 262, 612, 1, -15)],
+    "menu": [("gfx/BackgroundMenu.png", 512, 384, 1, 0), ("gfx/Foreground.png", 512, 384, 1, 0),
+             ("gfx/LogoTamarek.png", 983, 737, 1, 0),
+             ("collections/education/com.tamarek.belajarhitung.png", 950, 90, 0.85, 0),
+             ("collections/ButtonMore.png", 950, 90, 1, 0)]
+            + [(p, x, y, 0.75, 0) for p, x, y in RING]
+            + [("gfx/ButtonPlay1.png", 512, 386, 0.85, 0), ("gfx/ButtonForParents1.png", 830, 740, 0.85, 0),
+               ("gfx/ButtonMusik1.png", 45, 725, 1, 0), ("gfx/Title.png", 214, 644, 0.75, -15)],
+    "exit": [("gfx/BackgroundMenu.png", 512, 384, 1, 0), ("gfx/PanelDrop.png", 512, 384, 1, 0),
+             ("gfx/Title.png", 512, 550, 1, 0), ("gfx/TextExit.png", 512, 366, 1, 0),
+             ("gfx/ButtonClose1.png", 930, 693, 1, 0), ("gfx/ButtonNantiSaja1.png", 130, 720, 1, 0),
+             ("gfx/ButtonReview1.png", 512, 194, 1, 0)],
+    "letters": [("gfx/Background.png", 512, 384, 1, 0), ("gfx/PanelDrop.png", 512, 384, 1, 0)]
+               + [(p, x, y, 1, 0) for p, x, y in INSECTS]
+               + [("gfx/HurufBesarBlank2.png", 512, 384, 1, 0),
+                  ("gfx/Point1.png", 420, 560, 1, 0), ("gfx/Point2.png", 470, 560, 1, 0),
+                  ("gfx/ButtonHome1.png", 85, 702, 1, 0), ("gfx/ButtonHurufBesar1.png", 937, 702, 0.5, 0),
+                  ("gfx/ButtonNext1.png", 949, 384, 1, 0), ("gfx/ButtonPrevious1.png", 71, 382, 1, 0)],
+    "right": [("gfx/Background.png", 512, 384, 1, 0), ("gfx/PanelDrop.png", 512, 384, 1, 0),
+              ("gfx/HurufBesarBlank1.png", 512, 384, 1, 0), ("gfx/CharaBenar.png", 512, 384, 1, 0)],
+    "wrong": [("gfx/Background.png", 512, 384, 1, 0), ("gfx/PanelDrop.png", 512, 384, 1, 0),
+              ("gfx/HurufBesarBlank1.png", 512, 384, 1, 0), ("gfx/CharaSalah.png", 512, 384, 1, 0)],
+    "digits": [("gfx/Background.png", 512, 384, 1, 0), ("gfx/PanelDrop.png", 722, 384, 0.75, -90),
+               ("gfx/Serangga1.png", 677, 68, 1, 0), ("gfx/Serangga2.png", 721, 706, 1, 0),
+               ("gfx/Serangga3.png", 982, 433, 1, 0), ("gfx/Serangga4.png", 476, 350, 1, 0),
+               ("gfx/ButtonHome1.png", 96, 694, 1, 0), ("gfx/CharaBenar.png", 722, 384, 1, 0)],
+    "chooser": [("gfx/Background.png", 512, 384, 1, 0), ("gfx/PanelDrop.png", 512, 384, 1, 0)]
+               + [("gfx/HurufBesar%d.png" % (i + 1), [205, 307, 409, 511, 613, 715, 817][i % 7] if i < 21
+                   else [308, 410, 512, 614, 716][i - 21], [532, 433, 335, 236][min(i // 7, 3)], 0.15, 0)
+                  for i in range(26)]
+               + [(p, x, y, 1, 0) for p, x, y in INSECTS] + [("gfx/ButtonClose1.png", 939, 710, 1, 0)],
+    "bye": [("gfx/BackgroundMenu.png", 512, 384, 1, 0), ("gfx/ZumiraBye.png#1", 512, 384, 1, 0)],
+}
+
+
+def draw_node(ctx, assets, name, x, y, scale, rotation):
+    frame = None
+    if "#" in name:
+        name, frame = name.split("#")
+    path = os.path.join(assets, name)
+    ctx.save()
+    ctx.translate(x, H - y)
+    ctx.rotate(math.radians(rotation))
+    ctx.scale(scale, scale)
+    if not os.path.exists(path):
+        ctx.rectangle(-40, -40, 80, 80)
+        ctx.set_source_rgb(1, 0, 0)
+        ctx.set_line_width(4)
+        ctx.stroke()
+        ctx.restore()
+        return
+    img = cairo.ImageSurface.create_from_png(path)
+    w, h = img.get_width(), img.get_height()
+    if frame is not None:
+        # Frames of the farewell sheet: 330 x 350 in a 2 x 2 grid.
+        i = int(frame) - 1
+        fx, fy = (i % 2) * 330, (i // 2) * 350
+        ctx.rectangle(-165, -175, 330, 350)
+        ctx.clip()
+        ctx.set_source_surface(img, -165 - fx, -175 - fy)
+    else:
+        ctx.set_source_surface(img, -w / 2, -h / 2)
+    ctx.paint()
+    ctx.restore()
+
+
+def render(assets, screen, out):
+    # A margin around the screen shows anything that sticks out of it.
+    margin = 60
+    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, W + 2 * margin, H + 2 * margin)
+    ctx = cairo.Context(surface)
+    ctx.set_source_rgb(0.35, 0.35, 0.4)
+    ctx.paint()
+    ctx.translate(margin, margin)
+    ctx.rectangle(0, 0, W, H)
+    ctx.set_source_rgb(0, 0, 0)
+    ctx.fill()
+    for node in SCREENS[screen]:
+        draw_node(ctx, assets, *node)
+    ctx.rectangle(0, 0, W, H)
+    ctx.set_source_rgb(1, 0.2, 0.6)
+    ctx.set_line_width(2)
+    ctx.stroke()
+    surface.write_to_png(out)
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--assets", required=True)
+    parser.add_argument("--out", required=True, help="folder for <screen>.png")
+    parser.add_argument("--screen", action="append", choices=sorted(SCREENS))
+    args = parser.parse_args(argv)
+    os.makedirs(args.out, exist_ok=True)
+    for screen in args.screen or sorted(SCREENS):
+        path = os.path.join(args.out, screen + ".png")
+        render(args.assets, screen, path)
+        print(path)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
