@@ -1,0 +1,37 @@
+#include "ScenePlay03DialogPilihHuruf.h"
+
+#include "kapur/scene.h"
+
+const LetterChooserLayout& ScenePlay03DialogPilihHuruf::lowercaseLayout() {
+    static const LetterChooserLayout layout{
+        "ScenePlay03DialogPilihHuruf",
+        "gfx/HurufKecil%d.png",
+        "sfx/title_menulis_huruf_kecil",
+        {548, 442, 330, 221},
+        {171, 285, 399, 513, 627, 741, 855},
+        {285, 398, 511, 624, 737},
+        {938, 710},
+        {1650, 1422},
+        false,
+    };
+    return layout;
+}
+
+ScenePlay03DialogPilihHuruf* ScenePlay03DialogPilihHuruf::create() {
+    return kapur::createLayer<ScenePlay03DialogPilihHuruf>();
+}
+
+kapur::Scene* ScenePlay03DialogPilihHuruf::scene() {
+    kapur::Scene* scene = kapur::Scene::create();
+    if (ScenePlay03DialogPilihHuruf* layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+ScenePlay03DialogPilihHuruf::ScenePlay03DialogPilihHuruf() : ScenePlay02DialogPilihHuruf(lowercaseLayout()) {}
+
+ScenePlay03DialogPilihHuruf::~ScenePlay03DialogPilihHuruf() = default;
+
+void ScenePlay03DialogPilihHuruf::openWritingScene() {
+    // TODO(lowercase): open ScenePlay03MenulisHurufKecil::scene() once that scene exists; until
+    // then selector 1 is an unlisted selector and the chooser stays, frozen.
+}

@@ -1,0 +1,190 @@
+#include "TracingCanvas.h"
+
+#include <cstdio>
+#include <string>
+
+#include "GlobalVar.h"
+#include "kapur/actions.h"
+#include "kapur/assets.h"
+#include "kapur/dot_node.h"
+#include "kapur/log.h"
+#include "kapur/sprite.h"
+
+namespace {
+
+constexpr int kLetterImageTag = 10;
+constexpr int kFeedbackZOrder = 5;
+const kapur::Color4B kInkColour{0, 0, 0, 255};
+
+// printf with the scene's own pattern and up to two numbers.
+std::string formatted(const char* pattern, int first, int second = 0) {
+    char text[256];
+    std::snprintf(text, sizeof text, pattern, first, second);
+    return text;
+}
+
+}  // namespace
+
+TracingCanvas::TracingCanvas(const TracingCanvasSetup& setup, bool& frozen) : setup_(setup), frozen_(frozen) {}
+
+void TracingCanvas::addLetterNodes(kapur::Node* layer) {
+    letterImage_ = kapur::Sprite::create();
+    letterImage_->setPosition(setup_.letterPosition);
+    letterImage_->setScale(setup_.letterScale);
+    layer->addChild(letterImage_, 0, kLetterImageTag);
+    for (kapur::Sprite*& guide : guides_) {
+        guide = kapur::Sprite::create();
+        guide->setVisible(false);
+        layer->addChild(guide, 0);
+    }
+    for (int i = 0; i < kMaxStrokes; ++i) {
+        markers_[i] = kapur::Sprite::create(formatted("gfx/Point%d.png", i + 1));
+        markers_[i]->setVisible(false);
+        layer->addChild(markers_[i], 0);
+    }
+}
+
+void TracingCanvas::addFeedbackCharacters(kapur::Node* layer, kapur::Vec2 position) {
+    right_ = kapur::Sprite::create("gfx/CharaBenar.png");
+    wrong_ = kapur::Sprite::create("gfx/CharaSalah.png");
+    for (kapur::Sprite* character : {right_, wrong_}) {
+        character->setPosition(position);
+        character->setOpacity(0);
+        layer->addChild(character, kFeedbackZOrder);
+    }
+}
+
+void TracingCanvas::addInk(kapur::Node* layer) {
+    ink_ = kapur::DotNode::create();
+    layer->addChild(ink_, 0);
+}
+
+void TracingCanvas::generateHuruf() {
+    clearCanvas();
+    for (int i = 0; i < kMaxStrokes; ++i) {
+        markers_[i]->setVisible(false);
+        guides_[i]->setVisible(false);
+        markers_[i]->setScale(setup_.letterScale);
+        guides_[i]->setScale(setup_.letterScale);
+    }
+
+    const int number = *setup_.characterNumber;
+    judge_.start(setup_.record(number));
+    sHuruf();
+
+    const CharacterRecord& record = judge_.record();
+    const char* guidePattern = number <= 9 ? setup_.guideImageUpToNine : setup_.guideImageFromTen;
+    for (int j = 0; j < record.guideCount; ++j) {
+        guides_[j]->initWithFile(formatted(guidePattern, number, j + 1));
+        guides_[j]->setPosition(record.guidePositions[j]);
+        guides_[j]->setVisible(true);
+    }
+    for (int i = 0; i < record.strokeCount; ++i) {
+        markers_[i]->setPosition(record.startMarkers[i]);
+        markers_[i]->setVisible(true);
+    }
+
+    const std::string blank = formatted(setup_.blankImage, number);
+    letterImage_->initWithFile(blank);
+    letterImage_->setVisible(true);
+    // Decoded once per character; the samples only look pixels up.
+    mask_ = kapur::decodePngFile(kapur::assetPath(blank));
+    frozen_ = false;
+}
+
+void TracingCanvas::clearCanvas() {
+    if (ink_) ink_->clear();
+}
+
+void TracingCanvas::hideCharacter() {
+    clearCanvas();
+    letterImage_->setVisible(false);
+    const CharacterRecord& record = judge_.record();
+    for (int j = 0; j < record.guideCount; ++j) guides_[j]->setVisible(false);
+    for (int i = 0; i < record.strokeCount; ++i) markers_[i]->setVisible(false);
+}
+
+bool TracingCanvas::tapsOnNonTransparent(kapur::Vec2 point) const {
+    const kapur::Image* mask = mask_.get();
+    return mask && ::tapsOnNonTransparent(*mask, point);
+}
+
+void TracingCanvas::showBenar() {
+    frozen_ = true;
+    sHuruf();
+    *setup_.characterNumber = setup_.nextCharacter(*setup_.characterNumber);
+    right_->runAction(kapur::Sequence::create({
+        kapur::FadeIn::create(0.5f),
+        kapur::CallFunc::create([this] { sStar(); }),
+        kapur::DelayTime::create(0.5f),
+        kapur::FadeOut::create(0.25f),
+        kapur::CallFunc::create([this] { sApresiasi(); }),
+        kapur::DelayTime::create(1.5f),
+        kapur::CallFunc::create([this] { generateHuruf(); }),
+    }));
+}
+
+void TracingCanvas::showSalah() {
+    frozen_ = true;
+    GlobalVar::playEffect("sfx/salah");
+    wrong_->runAction(kapur::Sequence::create({
+        kapur::FadeIn::create(0.5f),
+        kapur::DelayTime::create(0.5f),
+        kapur::FadeOut::create(0.1f),
+        kapur::CallFunc::create([this] { generateHuruf(); }),
+    }));
+}
+
+void TracingCanvas::sHuruf() { GlobalVar::playEffect(formatted(setup_.nameSound, *setup_.characterNumber)); }
+
+void TracingCanvas::sStar() { GlobalVar::playEffect("sfx/star"); }
+
+void TracingCanvas::sApresiasi() { GlobalVar::playEffect(formatted("sfx/apresiasi%d", GlobalVar::getRandom(1, 4))); }
+
+void TracingCanvas::touchBegan(kapur::Vec2 location) {
+    if (frozen_ || !panel_) return;
+    if (!judge_.touchBegan(location, panel_->boundingBox())) return;
+    processSample(location, true);
+}
+
+void TracingCanvas::touchMoved(kapur::Vec2 location) {
+    // The ink follows the finger off the panel. Frozen only matters while the scene closes
+    // (during the feedback no stroke is open): the finger left over then draws nothing.
+    if (!judge_.touching() || frozen_) return;
+    processSample(location, false);
+}
+
+void TracingCanvas::touchEnded() {
+    if (frozen_) {
+        judge_.touchCancelled();
+        return;
+    }
+    switch (judge_.touchEnded()) {
+        case StrokeEnd::Right:
+            if (showRight_) {
+                showRight_();
+            } else {
+                showBenar();
+            }
+            break;
+        case StrokeEnd::Wrong:
+            showSalah();
+            break;
+        case StrokeEnd::Ignored:
+        case StrokeEnd::NextStroke:
+            break;
+    }
+}
+
+void TracingCanvas::touchCancelled() { judge_.touchCancelled(); }
+
+void TracingCanvas::processSample(kapur::Vec2 location, bool touchBegins) {
+    ink_->addDot(location, kInkRadius, kInkColour);
+    static const kapur::Image noMask;
+    const kapur::Image* mask = mask_.get();
+    const bool passed = judge_.sample(location, letterImage_->boundingBox(),
+                                      letterImage_->convertToNodeSpace(location), mask ? *mask : noMask);
+    if (passed && touchBegins && setup_.logCheckpointOnTouchBegin) {
+        kapur::log("Kena Rect: %d,%d", judge_.strokeIndex(), judge_.checkpointIndex() - 1);
+    }
+}
