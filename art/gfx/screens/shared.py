@@ -25,9 +25,12 @@ def background(ctx, w, h):
         scenery.flower(ctx, x, y, 12, c)
 
 
-@image("gfx/PanelDrop.png", 600, 560)
+@image("gfx/PanelDrop.png", 720, 560)
 def panel_drop(ctx, w, h):
-    # Holds a 420 x 440 letter with margin; its whole box counts as the writing area.
+    # Holds a 420 x 440 letter with margin, and the letter chooser's grid (letters at x 171..851
+    # at scale 0.15) on its cream surface. 720 wide leaves 17 px to the Next and Previous buttons
+    # of the writing scenes; rotated -90 degrees at scale 0.75 at (722, 384) it spans x 512..932.
+    # Its whole box counts as the writing area.
     shadow = 10
     x, y, pw, ph = 4, 4, w - 8, h - 8 - shadow
     shapes.rounded_rect(ctx, x, y + shadow, pw, ph, 44)
@@ -36,14 +39,15 @@ def panel_drop(ctx, w, h):
     shapes.rounded_rect(ctx, x, y, pw, ph, 44)
     shapes.fill_outline(ctx, shapes.vertical_gradient(y, y + ph, palette.lighter(palette.ORANGE, 0.35),
                                                        palette.ORANGE))
-    border = 22
+    border = 20
     ix, iy, iw, ih = x + border, y + border, pw - 2 * border, ph - 2 * border
     shapes.rounded_rect(ctx, ix, iy, iw, ih, 28)
-    shapes.fill_outline(ctx, palette.CREAM, width=shapes.THIN_OUTLINE_WIDTH)
+    # White, so the cream body of a blank letter stands out on it.
+    shapes.fill_outline(ctx, palette.WHITE, width=shapes.THIN_OUTLINE_WIDTH)
     ctx.save()
     shapes.rounded_rect(ctx, ix, iy, iw, ih, 28)
     ctx.clip()
-    scenery.dotted_pattern(ctx, ix, iy, iw, ih, 34, 2.5, (*palette.ORANGE, 0.16))
+    scenery.dotted_pattern(ctx, ix, iy, iw, ih, 34, 2.5, (*palette.ORANGE, 0.14))
     ctx.restore()
     # Stitches around the frame.
     shapes.rounded_rect(ctx, x + border / 2, y + border / 2, pw - border, ph - border, 36)

@@ -24,16 +24,16 @@ def tamarek_badge(ctx, cx, cy, r, line=shapes.OUTLINE_WIDTH):
         ctx.fill()
     shapes.circle(ctx, cx, hy, head)
     shapes.fill_outline(ctx, MONKEY, width=line * 0.8)
-    # A tuft of hair on top: tamarins are known for it.
-    for i, a in enumerate((-115, -90, -65)):
-        rad = math.radians(a)
-        bx, by = cx + math.cos(rad) * head * 0.8, hy + math.sin(rad) * head * 0.8
-        tip_x, tip_y = cx + math.cos(rad) * head * 1.25, hy + math.sin(rad) * head * 1.25 - (head * 0.08 if i == 1 else 0)
-        ctx.move_to(bx - head * 0.16, by)
-        ctx.curve_to(bx - head * 0.1, by - head * 0.2, tip_x - head * 0.1, tip_y + head * 0.05, tip_x, tip_y)
-        ctx.curve_to(tip_x + head * 0.05, tip_y + head * 0.15, bx + head * 0.16, by - head * 0.1, bx + head * 0.16, by)
-        ctx.close_path()
-        shapes.fill_outline(ctx, MONKEY, width=line * 0.6)
+    # A curl of hair on top of the head.
+    ctx.move_to(cx - head * 0.1, hy - head * 0.95)
+    ctx.curve_to(cx - head * 0.05, hy - head * 1.35, cx + head * 0.4, hy - head * 1.3, cx + head * 0.3, hy - head * 1.05)
+    ctx.curve_to(cx + head * 0.22, hy - head * 0.92, cx + head * 0.05, hy - head * 1.02, cx + head * 0.12, hy - head * 1.12)
+    ctx.set_line_width(line * 2.6)
+    ctx.set_source_rgb(*palette.OUTLINE)
+    ctx.stroke_preserve()
+    ctx.set_line_width(line * 1.2)
+    ctx.set_source_rgb(*MONKEY)
+    ctx.stroke()
     shapes.ellipse(ctx, cx, hy + head * 0.15, head * 0.75, head * 0.66)
     shapes.fill_outline(ctx, MONKEY_FACE, None)
     for s in (-1, 1):
