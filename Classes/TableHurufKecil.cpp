@@ -1,0 +1,8 @@
+// Placeholder until this table's strokes are drawn: every number gives a record with no strokes.
+// art/letters/fit_records.py replaces this file.
+#include "CharacterTables.h"
+
+const CharacterRecord& hurufKecilRecord(int) {
+    static const CharacterRecord kNoCharacter{};
+    return kNoCharacter;
+}

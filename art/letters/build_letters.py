@@ -1,0 +1,294 @@
+#!/usr/bin/python3
+"""Draws every traceable character's images from the .strokes centre lines.
+
+For each set (uppercase, lowercase, digits) and character:
+  - the blank image, which is also the tracing mask: the centre lines stroked with round caps and
+    joins at BODY_WIDTH design points, a pale body with a soft outline, fully opaque inside and
+    fully transparent outside. A finger sample counts as on the letter when it lies within
+    BODY_WIDTH / 2 = 40 design points of a centre line (at scale 1); further out it is off.
+  - one stroke guide per guided stroke: the stroke's path dotted, with an arrow at its end,
+    drawn around the guide position (the image's centre).
+  - for letters, the chooser picture: a bold, colourful letter on a 600 x 600 image.
+
+Mapping of an image of W x H pixels (W, H even) whose centre is shown at the set's origin O:
+pixel column c, row r (from the top) covers design x in [O.x - W/2 + c, O.x - W/2 + c + 1) and
+design y in (O.y + H/2 - r - 1, O.y + H/2 - r]; one pixel is one design point at scale 1.
+
+Outputs whose inputs did not change are skipped (hash index in gfx/.letters-index.json).
+Usage: build_letters.py --out ASSET_DIR [--only uppercase,lowercase,digits]
+"""
+
+import argparse
+import hashlib
+import json
+import math
+import os
+import shutil
+import sys
+
+import cairo
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import strokes as strokes_module  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+BODY_WIDTH = 80.0           # design points; ink dots have radius 36
+OUTLINE_WIDTH = 5.0         # the soft outline inside the body's edge
+MARGIN = 36                 # transparent pixels beyond the body's edge on every side
+BODY_FILL = (0.99, 0.96, 0.86)
+BODY_OUTLINE = (0.80, 0.74, 0.62)
+
+GUIDE_DOT_SPACING = 20.0
+GUIDE_DOT_RADIUS = 6.0
+GUIDE_ARROW = 30.0          # arrow head length
+GUIDE_COLOUR = (0.93, 0.35, 0.13)
+GUIDE_EDGE = (1.0, 1.0, 1.0)
+GUIDE_MARGIN = 30
+
+CHOOSER_SIZE = 600
+CHOOSER_WIDTH = 112.0       # letter stroke width in the chooser picture's pixels
+CHOOSER_OUTLINE = 14.0
+CHOOSER_DARK = (0.20, 0.13, 0.28)
+PALETTE = [
+    (0.94, 0.28, 0.44), (1.00, 0.62, 0.11), (0.98, 0.80, 0.20), (0.16, 0.78, 0.52),
+    (0.10, 0.58, 0.85), (0.61, 0.38, 0.90), (0.95, 0.40, 0.72),
+]
+
+SETS = {
+    "uppercase": {"file": "uppercase.strokes", "blank": "HurufBesarBlank{n}.png",
+                  "guide": lambda n, g: f"HurufBesarPola{n:02d}{g}.png",
+                  "chooser": "HurufBesar{n}.png"},
+    "lowercase": {"file": "lowercase.strokes", "blank": "HurufKecilBlank{n}.png",
+                  "guide": lambda n, g: f"HurufKecilPola{n:02d}{g}.png",
+                  "chooser": "HurufKecil{n}.png"},
+    "digits": {"file": "digits.strokes", "blank": "AngkaBlank{n}.png",
+               "guide": lambda n, g: f"AngkaArah{n}{g}.png", "chooser": None},
+}
+
+
+def even_ceil(v):
+    n = int(math.ceil(v))
+    return n + (n % 2)
+
+
+def trace_path(ctx, stroke):
+    pts = stroke.points
+    ctx.move_to(*pts[0])
+    if len(pts) == 1:
+        ctx.line_to(pts[0][0] + 0.01, pts[0][1])  # a dot: round caps make it a disc
+    for p in pts[1:]:
+        ctx.line_to(*p)
+
+
+def design_surface(width, height, centre):
+    """A surface whose user space is design points with the image centre at `centre`."""
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, width, height)
+    ctx = cairo.Context(surface)
+    ctx.translate(width / 2 - centre[0], height / 2 + centre[1])
+    ctx.scale(1, -1)
+    return surface, ctx
+
+
+def draw_blank(char, origin):
+    x0, y0, x1, y1 = char.bounds()
+    reach = BODY_WIDTH / 2 + MARGIN
+    width = even_ceil(2 * max(origin[0] - x0, x1 - origin[0]) + 2 * reach)
+    height = even_ceil(2 * max(origin[1] - y0, y1 - origin[1]) + 2 * reach)
+    surface, ctx = design_surface(width, height, origin)
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    # Outline first, all strokes, then the fill, so crossings show no seams.
+    for width_, colour in ((BODY_WIDTH, BODY_OUTLINE), (BODY_WIDTH - 2 * OUTLINE_WIDTH, BODY_FILL)):
+        ctx.set_line_width(width_)
+        ctx.set_source_rgb(*colour)
+        for s in char.strokes:
+            trace_path(ctx, s)
+            ctx.stroke()
+    return surface
+
+
+def resample(points, spacing):
+    """Points every `spacing` along a polyline, first and last included."""
+    out = [points[0]]
+    carry = 0.0
+    for a, b in zip(points, points[1:]):
+        seg = math.dist(a, b)
+        d = spacing - carry
+        while d <= seg:
+            t = d / seg
+            out.append((a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t))
+            d += spacing
+        carry = seg - (d - spacing)
+    if math.dist(out[-1], points[-1]) > spacing * 0.3:
+        out.append(points[-1])
+    return out
+
+
+def draw_guide(stroke):
+    gx, gy = stroke.guide_position()
+    xs = [p[0] for p in stroke.points]
+    ys = [p[1] for p in stroke.points]
+    reach = GUIDE_MARGIN + GUIDE_ARROW
+    width = even_ceil(2 * max(gx - min(xs), max(xs) - gx) + 2 * reach)
+    height = even_ceil(2 * max(gy - min(ys), max(ys) - gy) + 2 * reach)
+    surface, ctx = design_surface(width, height, (gx, gy))
+    length = stroke.length()
+    end, direction = stroke.point_at(length)
+    dots = [p for p in resample(stroke.points, GUIDE_DOT_SPACING)
+            if math.dist(p, end) > GUIDE_ARROW * 0.9]
+    for radius, colour in ((GUIDE_DOT_RADIUS + 2.5, GUIDE_EDGE), (GUIDE_DOT_RADIUS, GUIDE_COLOUR)):
+        ctx.set_source_rgb(*colour)
+        for p in dots:
+            ctx.arc(p[0], p[1], radius, 0, 2 * math.pi)
+            ctx.fill()
+    # Arrow head: its tip at the stroke's end, pointing along the last direction of travel.
+    dx, dy = direction
+    nx, ny = -dy, dx
+    base = (end[0] - dx * GUIDE_ARROW, end[1] - dy * GUIDE_ARROW)
+    half = GUIDE_ARROW * 0.6
+    ctx.move_to(*end)
+    ctx.line_to(base[0] + nx * half, base[1] + ny * half)
+    ctx.line_to(base[0] - nx * half, base[1] - ny * half)
+    ctx.close_path()
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    ctx.set_source_rgb(*GUIDE_EDGE)
+    ctx.set_line_width(5)
+    ctx.stroke_preserve()
+    ctx.set_source_rgb(*GUIDE_COLOUR)
+    ctx.fill()
+    return surface
+
+
+def chooser_scale(stroke_set):
+    """One scale per set so that every letter of the set fits the picture at the same size."""
+    reach = (CHOOSER_WIDTH / 2 + CHOOSER_OUTLINE)
+    ox, oy = stroke_set.origin
+    extent = 1.0
+    for c in stroke_set.characters.values():
+        x0, y0, x1, y1 = c.bounds()
+        extent = max(extent, ox - x0, x1 - ox, oy - y0, y1 - oy)
+    return min(1.4, (CHOOSER_SIZE / 2 - reach - 6) / extent)
+
+
+def draw_chooser(char, origin, scale):
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, CHOOSER_SIZE, CHOOSER_SIZE)
+    ctx = cairo.Context(surface)
+    ctx.translate(CHOOSER_SIZE / 2, CHOOSER_SIZE / 2)
+    ctx.scale(scale, -scale)
+    ctx.translate(-origin[0], -origin[1])
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    colour = PALETTE[(char.number - 1) % len(PALETTE)]
+    light = tuple(min(1.0, c * 0.55 + 0.45) for c in colour)
+    layers = ((CHOOSER_WIDTH + 2 * CHOOSER_OUTLINE, CHOOSER_DARK, (0, 0)),
+              (CHOOSER_WIDTH, colour, (0, 0)),
+              (CHOOSER_WIDTH * 0.22, light, (-CHOOSER_WIDTH * 0.16, CHOOSER_WIDTH * 0.16)))
+    for width, rgb, (ox, oy) in layers:
+        ctx.set_line_width(width / scale)
+        ctx.set_source_rgb(*rgb)
+        for s in char.strokes:
+            ctx.save()
+            ctx.translate(ox / scale, oy / scale)
+            trace_path(ctx, s)
+            ctx.restore()
+            ctx.stroke()
+    return surface
+
+
+class Index:
+    """Remembers the input hash of every output so that unchanged outputs are not redrawn."""
+
+    def __init__(self, path):
+        self.path = path
+        try:
+            with open(path, encoding="utf-8") as f:
+                self.entries = json.load(f)
+        except (OSError, ValueError):
+            self.entries = {}
+        self.written = 0
+        self.skipped = 0
+
+    def needs(self, output, digest):
+        if self.entries.get(os.path.basename(output)) == digest and os.path.exists(output):
+            self.skipped += 1
+            return False
+        return True
+
+    def done(self, output, digest):
+        self.entries[os.path.basename(output)] = digest
+        self.written += 1
+
+    def save(self):
+        tmp = self.path + ".tmp"
+        with open(tmp, "w", encoding="utf-8") as f:
+            json.dump(self.entries, f, indent=0, sort_keys=True)
+        os.replace(tmp, self.path)
+
+
+def write_png(surface, path):
+    tmp = path + ".tmp"
+    surface.write_to_png(tmp)
+    os.replace(tmp, path)
+
+
+def build_set(name, spec, gfx, index, code_digest):
+    source = os.path.join(HERE, spec["file"])
+    stroke_set = strokes_module.load(source)
+    origin = stroke_set.origin
+    scale = chooser_scale(stroke_set) if spec["chooser"] else None
+    for number, char in sorted(stroke_set.characters.items()):
+        base = hashlib.sha256((code_digest + name + repr(origin) + "\n".join(char.source))
+                              .encode()).hexdigest()
+        jobs = [(spec["blank"].format(n=number), lambda c=char: draw_blank(c, origin))]
+        for s in char.strokes:
+            if s.guide is not None:
+                jobs.append((spec["guide"](number, s.guide), lambda st=s: draw_guide(st)))
+        if spec["chooser"]:
+            # The chooser scale depends on the whole set.
+            jobs.append((spec["chooser"].format(n=number),
+                         lambda c=char: draw_chooser(c, origin, scale), repr(scale)))
+        for job in jobs:
+            out = os.path.join(gfx, job[0])
+            digest = hashlib.sha256((base + job[0] + (job[2] if len(job) > 2 else ""))
+                                    .encode()).hexdigest()
+            if index.needs(out, digest):
+                write_png(job[1](), out)
+                index.done(out, digest)
+
+
+def copy_if_changed(src, dst):
+    if os.path.exists(dst):
+        with open(src, "rb") as a, open(dst, "rb") as b:
+            if a.read() == b.read():
+                return
+    shutil.copyfile(src, dst)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--out", required=True, help="asset folder (gets gfx/ and strokes/)")
+    parser.add_argument("--only", default="", help="comma-separated set names")
+    args = parser.parse_args()
+    gfx = os.path.join(args.out, "gfx")
+    stroke_dir = os.path.join(args.out, "strokes")
+    os.makedirs(gfx, exist_ok=True)
+    os.makedirs(stroke_dir, exist_ok=True)
+    code = hashlib.sha256()
+    for f in ("build_letters.py", "strokes.py"):
+        with open(os.path.join(HERE, f), "rb") as fh:
+            code.update(fh.read())
+    index = Index(os.path.join(gfx, ".letters-index.json"))
+    wanted = [s for s in args.only.split(",") if s] or list(SETS)
+    for name in wanted:
+        spec = SETS[name]
+        if not os.path.exists(os.path.join(HERE, spec["file"])):
+            continue
+        build_set(name, spec, gfx, index, code.hexdigest())
+        copy_if_changed(os.path.join(HERE, spec["file"]), os.path.join(stroke_dir, spec["file"]))
+    index.save()
+    print(f"letters: {index.written} images drawn, {index.skipped} up to date")
+
+
+if __name__ == "__main__":
+    main()
