@@ -6,6 +6,7 @@
 
 #include "host_bridge.h"
 #include "kapur/audio.h"
+#include "kapur/director.h"
 #include "kapur/log.h"
 #include "kapur/preferences.h"
 
@@ -101,5 +102,5 @@ void GlobalVar::jniShowUrl(std::string url) { showUrl(url.c_str()); }
 
 void GlobalVar::jniExitApp() {
     kapur::soundEngine().end();
-    // TODO(app): end the director once its header lands.
+    kapur::Director::get().end();
 }

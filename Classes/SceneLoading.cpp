@@ -1,0 +1,99 @@
+#include "SceneLoading.h"
+
+#include "GlobalVar.h"
+#include "kapur/actions.h"
+#include "kapur/audio.h"
+#include "kapur/director.h"
+#include "kapur/menu.h"
+#include "kapur/progress_bar.h"
+#include "kapur/scene.h"
+#include "kapur/sprite.h"
+// The menu is written alongside; until it exists the loading screen stays up at its end.
+#if __has_include("SceneMenu.h")
+#include "SceneMenu.h"
+#endif
+
+namespace {
+
+const float kFillSeconds = 1.0f;
+
+kapur::Sprite* spriteAt(const char* file, float x, float y) {
+    kapur::Sprite* sprite = kapur::Sprite::create(file);
+    sprite->setPosition(x, y);
+    return sprite;
+}
+
+}  // namespace
+
+SceneLoading* SceneLoading::create() { return kapur::createLayer<SceneLoading>(); }
+
+kapur::Scene* SceneLoading::scene() {
+    kapur::Scene* scene = kapur::Scene::create();
+    if (SceneLoading* layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+SceneLoading::~SceneLoading() = default;
+
+bool SceneLoading::init() {
+    if (!kapur::Layer::init()) return false;
+    GlobalVar::jniLogEvent("SceneLoading");
+    GlobalVar::jniHideBannerAds();
+    frozen = false;
+    nextScene = 0;
+
+    background = spriteAt("gfx/BackgroundMenu.png", 512, 384);
+    foreground = spriteAt("gfx/Foreground.png", 512, 384);
+    logo = spriteAt("gfx/LogoTamarek.png", 983, 737);
+    loadingPanel = spriteAt("gfx/PanelLoading.png", 513, 197);
+    // Reveals its image from the left edge to the right as the percentage grows.
+    loadingBar = kapur::ProgressBar::create(kapur::Sprite::create("gfx/BarLoading.png"));
+    loadingBar->setType(kapur::ProgressBar::Type::Bar);
+    loadingBar->setMidpoint({0, 0});
+    loadingBar->setBarChangeRate({1, 0});
+    loadingBar->setPercentage(0);
+    loadingBar->setPosition(513, 197);
+    loadingText = spriteAt("gfx/TextLoading.png", 512, 215);
+    title = spriteAt("gfx/Title.png", 262, 612);
+    title->setRotation(-15);
+
+    addChild(kapur::ColourLayer::create({0, 0, 0, 255}));
+    addChild(background);
+    addChild(foreground);
+    addChild(logo);
+    addChild(loadingPanel);
+    addChild(loadingBar);
+    addChild(loadingText);
+    addChild(title);
+
+    menu = kapur::Menu::create();
+    menu->setPosition(0, 0);
+    addChild(menu, 1);
+    setTouchEnabled(true);
+    setKeypadEnabled(true);
+    playOpening();
+    return true;
+}
+
+void SceneLoading::playOpening() {
+    frozen = true;
+    // The opening leads straight into afterClosing; afterOpening is never reached.
+    loadingBar->runAction(kapur::Sequence::create({
+        kapur::ProgressTo::create(kFillSeconds, 100),
+        kapur::CallFunc::create([this] { afterClosing(); }),
+    }));
+}
+
+void SceneLoading::afterClosing() {
+    stopAllActions();
+    kapur::soundEngine().stopAllEffects();
+    switch (nextScene) {
+    case 0:
+#if __has_include("SceneMenu.h")
+        kapur::Director::get().replaceScene(SceneMenu::scene());
+#endif
+        break;
+    default:
+        break;
+    }
+}

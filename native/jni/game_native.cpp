@@ -1,0 +1,154 @@
+// The library's JNI entry points: JNI_OnLoad and the static natives of the host's
+// com.tamarek.engine.GameNative. The host calls them all on its rendering thread.
+#include <EGL/egl.h>
+#include <jni.h>
+
+#include <chrono>
+#include <vector>
+
+#include "jni_support.h"
+#include "kapur/application.h"
+#include "kapur/audio.h"
+#include "kapur/director.h"
+#include "kapur/file_preferences.h"
+#include "kapur/font.h"
+#include "kapur/gl_renderer.h"
+#include "kapur/mixer_sound_engine.h"
+#include "kapur/preferences.h"
+#include "kapur/ttf_font.h"
+#include "renderer_startup.h"
+
+namespace {
+
+const int kAndroidBackKey = 4;  // KeyEvent.KEYCODE_BACK
+
+using Clock = std::chrono::steady_clock;
+
+// The platform services of a real installation, made on the first start-up call and kept
+// for the rest of the process.
+struct Platform {
+    kapur::MixerSoundEngine sound;
+    kapur::FilePreferences preferences{kapur::FilePreferences::defaultDataFolder()};
+    kapur::TtfFontRasterizer fonts;
+
+    Platform() {
+        kapur::setSoundEngine(&sound);
+        kapur::setPreferences(&preferences);
+        kapur::setFontRasterizer(&fonts);
+    }
+};
+
+struct FrameClock {
+    Clock::time_point last;
+    bool restart = true;  // the next frame counts no time (first frame, after a pause)
+};
+
+Platform* g_platform = nullptr;
+kapur::GlRenderer* g_renderer = nullptr;  // made once a frame runs with a GL context current
+FrameClock g_clock;
+
+// Touch ids and positions of one multi-touch event; reused so a move costs no allocation.
+std::vector<int> g_ids;
+std::vector<float> g_xs, g_ys;
+
+// Draws only when the host has a GL context current (an Android GLSurfaceView does; a plain
+// JVM does not, and then frames update without drawing).
+void useCurrentGlContext() {
+    if (g_renderer || eglGetCurrentContext() == EGL_NO_CONTEXT) return;
+    g_renderer = new kapur::GlRenderer;
+    kapur::Director::get().setRenderer(g_renderer);
+}
+
+double secondsSinceLastFrame() {
+    const Clock::time_point now = Clock::now();
+    const double seconds =
+        g_clock.restart ? 0.0 : std::chrono::duration<double>(now - g_clock.last).count();
+    g_clock.last = now;
+    g_clock.restart = false;
+    return seconds;
+}
+
+// Copies a touch event's arrays; false when they are missing or of different lengths.
+bool readTouches(JNIEnv* env, jintArray ids, jfloatArray xs, jfloatArray ys) {
+    if (!ids || !xs || !ys) return false;
+    const jsize count = env->GetArrayLength(ids);
+    if (env->GetArrayLength(xs) != count || env->GetArrayLength(ys) != count) return false;
+    g_ids.resize(size_t(count));
+    g_xs.resize(size_t(count));
+    g_ys.resize(size_t(count));
+    env->GetIntArrayRegion(ids, 0, count, reinterpret_cast<jint*>(g_ids.data()));
+    env->GetFloatArrayRegion(xs, 0, count, g_xs.data());
+    env->GetFloatArrayRegion(ys, 0, count, g_ys.data());
+    return !env->ExceptionCheck();
+}
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
+    jni_support::setJavaVM(vm);
+    return JNI_VERSION_1_4;
+}
+
+JNIEXPORT void JNICALL Java_com_tamarek_engine_GameNative_nativeInit(JNIEnv*, jclass, jint width,
+                                                                     jint height) {
+    if (!g_platform) g_platform = new Platform;
+    g_clock.restart = true;
+    entry::surfaceCreated(width, height);
+}
+
+JNIEXPORT void JNICALL Java_com_tamarek_engine_GameNative_nativeRender(JNIEnv*, jclass) {
+    if (!kapur::Application::shared()) return;  // no start-up call yet
+    useCurrentGlContext();
+    kapur::Director::get().mainLoop(secondsSinceLastFrame());
+}
+
+JNIEXPORT void JNICALL Java_com_tamarek_engine_GameNative_nativeOnPause(JNIEnv*, jclass) {
+    if (kapur::Application* app = kapur::Application::shared()) app->applicationDidEnterBackground();
+}
+
+JNIEXPORT void JNICALL Java_com_tamarek_engine_GameNative_nativeOnResume(JNIEnv*, jclass) {
+    // The time spent in the background is not game time.
+    g_clock.restart = true;
+    if (kapur::Application* app = kapur::Application::shared()) app->applicationWillEnterForeground();
+}
+
+JNIEXPORT void JNICALL Java_com_tamarek_engine_GameNative_nativeTouchesBegin(JNIEnv*, jclass,
+                                                                             jint id, jfloat x,
+                                                                             jfloat y) {
+    kapur::Director::get().handleTouchesBegin(id, x, y);
+}
+
+JNIEXPORT void JNICALL Java_com_tamarek_engine_GameNative_nativeTouchesMove(JNIEnv* env, jclass,
+                                                                            jintArray ids,
+                                                                            jfloatArray xs,
+                                                                            jfloatArray ys) {
+    if (!readTouches(env, ids, xs, ys)) return;
+    kapur::Director::get().handleTouchesMove(int(g_ids.size()), g_ids.data(), g_xs.data(),
+                                             g_ys.data());
+}
+
+JNIEXPORT void JNICALL Java_com_tamarek_engine_GameNative_nativeTouchesEnd(JNIEnv*, jclass,
+                                                                           jint id, jfloat x,
+                                                                           jfloat y) {
+    kapur::Director::get().handleTouchesEnd(id, x, y);
+}
+
+JNIEXPORT void JNICALL Java_com_tamarek_engine_GameNative_nativeTouchesCancel(JNIEnv* env, jclass,
+                                                                              jintArray ids,
+                                                                              jfloatArray xs,
+                                                                              jfloatArray ys) {
+    if (!readTouches(env, ids, xs, ys)) return;
+    kapur::Director::get().handleTouchesCancel(int(g_ids.size()), g_ids.data(), g_xs.data(),
+                                               g_ys.data());
+}
+
+JNIEXPORT jboolean JNICALL Java_com_tamarek_engine_GameNative_nativeKeyDown(JNIEnv*, jclass,
+                                                                            jint keyCode) {
+    if (keyCode != kAndroidBackKey) return JNI_FALSE;
+    kapur::Director::get().handleBackKey();
+    return JNI_TRUE;
+}
+
+}  // extern "C"

@@ -1,0 +1,136 @@
+package com.tamarek.hosttest;
+
+import com.tamarek.engine.GameNative;
+import java.nio.charset.StandardCharsets;
+import java.util.List;
+
+/**
+ * A plain-JVM host for libmenulis.so: loads it, makes the renderer start-up call, renders
+ * frames in real time and checks what reaches the wrapper. Argument "full" runs against the
+ * wrapper with every method, "partial" against one that lacks some.
+ */
+public final class HostTest {
+    private static final int JNI_VERSION_1_4 = 0x00010004;
+    private static final int KEYCODE_BACK = 4;
+    private static final int KEYCODE_VOLUME_UP = 24;
+    private static int failures = 0;
+    private static int passes = 0;
+
+    private HostTest() {}
+
+    private static void check(boolean ok, String what) {
+        if (ok) {
+            passes++;
+            System.out.println("ok   " + what);
+        } else {
+            failures++;
+            System.out.println("FAIL " + what);
+        }
+    }
+
+    private static double secondsSince(long startNanos) {
+        return (System.nanoTime() - startNanos) / 1e9;
+    }
+
+    /** Renders frames for about `seconds` of real time, as a GL thread would. */
+    private static void renderFor(double seconds) throws InterruptedException {
+        long start = System.nanoTime();
+        while (secondsSince(start) < seconds) {
+            GameNative.nativeRender();
+            Thread.sleep(8);
+        }
+    }
+
+    private static String utf8Call(String method, String text) {
+        HostProbe.callHost(method, text.getBytes(StandardCharsets.UTF_8));
+        List<String> calls = HostCalls.snapshot();
+        return calls.isEmpty() ? "" : calls.get(calls.size() - 1);
+    }
+
+    public static void main(String[] args) throws Exception {
+        boolean full = args.length > 0 && args[0].equals("full");
+        System.loadLibrary("menulis");
+        System.loadLibrary("hostprobe");
+        check(HostProbe.onLoadVersion() == JNI_VERSION_1_4, "JNI_OnLoad answers JNI 1.4");
+
+        long launch = System.nanoTime();
+        GameNative.nativeInit(800, 600);
+        List<String> atLaunch = HostCalls.snapshot();
+        if (full) {
+            check(atLaunch.equals(List.of("hideBanner")), "the launch hides the banner: " + atLaunch);
+        } else {
+            check(atLaunch.isEmpty(), "a wrapper without hideBanner is not called: " + atLaunch);
+        }
+        check(HostProbe.runningLayerClass().equals("SceneSplash"),
+              "the splash runs after the launch: " + HostProbe.runningLayerClass());
+
+        // The splash takes no input.
+        GameNative.nativeTouchesBegin(0, 400, 300);
+        GameNative.nativeTouchesMove(new int[] {0}, new float[] {420}, new float[] {310});
+        GameNative.nativeTouchesEnd(0, 420, 310);
+        GameNative.nativeTouchesCancel(new int[] {1, 2}, new float[] {1, 2}, new float[] {3});
+        check(GameNative.nativeKeyDown(KEYCODE_BACK), "Back is handled");
+        check(!GameNative.nativeKeyDown(KEYCODE_VOLUME_UP), "other keys are left to the host");
+
+        // A second in the background during the splash does not count towards its 4 s.
+        double pausedSeconds = 0;
+        boolean paused = false;
+        String loadingEvent = "logEvent SceneLoading";
+        while (!HostCalls.snapshot().contains(loadingEvent) && secondsSince(launch) < 15) {
+            GameNative.nativeRender();
+            Thread.sleep(8);
+            if (full && !paused && secondsSince(launch) >= 1.0) {
+                long pauseStart = System.nanoTime();
+                GameNative.nativeOnPause();
+                renderFor(1.0);
+                GameNative.nativeOnResume();
+                pausedSeconds = secondsSince(pauseStart);
+                paused = true;
+            }
+        }
+        double loadingAt = secondsSince(launch) - pausedSeconds;
+        check(loadingAt >= 3.95 && loadingAt < 4.7,
+              String.format("SceneLoading is logged %.3f s of play after the launch", loadingAt));
+        if (full) {
+            check(HostCalls.snapshot().equals(List.of("hideBanner", loadingEvent, "hideBanner")),
+                  "splash and loading hide the banner: " + HostCalls.snapshot());
+        } else {
+            check(HostCalls.snapshot().equals(List.of(loadingEvent)),
+                  "only the methods the wrapper has are called: " + HostCalls.snapshot());
+        }
+
+        String text = "Menulis \u2713 \u00fc \ud83d\ude00";
+        check(utf8Call("openOtherApps", text).equals("openOtherApps " + text),
+              "non-ASCII text reaches the host intact");
+        check(utf8Call("logEvent", "a\u00e9\u4e2d\ud83c\udf4e").equals("logEvent a\u00e9\u4e2d\ud83c\udf4e"),
+              "two-, three- and four-byte characters reach the host intact");
+        int before = HostCalls.count();
+        HostProbe.callHost("showUrl", "https://example.invalid/".getBytes(StandardCharsets.UTF_8));
+        HostProbe.callHost("showRate", null);
+        HostProbe.callHost("hideBanner", null);
+        if (full) {
+            check(HostCalls.count() == before + 3, "every host method is reached");
+        } else {
+            check(HostCalls.count() == before,
+                  "a missing method, a wrong signature and a throwing method leave no trace");
+            check(utf8Call("openOtherApps", "com.tamarek.mewarnai").equals("openOtherApps com.tamarek.mewarnai"),
+                  "calls after a failed one still arrive");
+        }
+
+        // A re-created surface keeps the running scene and all its state.
+        renderFor(0.6);
+        String running = HostProbe.runningLayerClass();
+        check(running.equals("SceneLoading"), "the loading screen runs after the fade: " + running);
+        int callsBefore = HostCalls.count();
+        GameNative.nativeInit(800, 600);
+        check(HostProbe.runningLayerClass().equals(running), "a second start-up call keeps the scene");
+        check(HostCalls.count() == callsBefore, "a second start-up call does not launch again");
+        renderFor(1.5);
+        List<String> after = HostCalls.snapshot().subList(callsBefore, HostCalls.count());
+        check(!after.contains(loadingEvent) && !HostProbe.runningLayerClass().equals("SceneSplash"),
+              "the game goes on from where it was: " + after + ", now " + HostProbe.runningLayerClass());
+
+        System.out.println(passes + " passed, " + failures + " failed");
+        System.exit(failures == 0 ? 0 : 1);
+    }
+}

@@ -1,0 +1,71 @@
+// Test-only natives of com.tamarek.hosttest.HostProbe. Linked against libmenulis.so, so every
+// call reaches the very library the JVM loaded (its Java VM, its director, its host bridge).
+#include <jni.h>
+
+#include <cstring>
+#include <string>
+
+#include "host_bridge.h"
+#include "kapur/director.h"
+#include "kapur/layer.h"
+#include "kapur/scene.h"
+
+extern "C" jint JNI_OnLoad(JavaVM* vm, void* reserved);  // libmenulis.so's
+
+namespace {
+
+struct TextMethod {
+    const char* name;
+    void (*call)(const char*);
+};
+struct PlainMethod {
+    const char* name;
+    void (*call)();
+};
+
+const TextMethod kTextMethods[] = {
+    {"logEvent", logEvent}, {"showUrl", showUrl}, {"openOtherApps", openOtherApps}};
+const PlainMethod kPlainMethods[] = {
+    {"hideBanner", hideBanner}, {"showBanner", showBanner},     {"showInterstitial", showInterstitial},
+    {"showCloseAds", showCloseAds}, {"showRate", showRate},     {"showMail", showMail},
+    {"showMore", showMore},     {"showFacebook", showFacebook}};
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT jint JNICALL Java_com_tamarek_hosttest_HostProbe_onLoadVersion(JNIEnv* env, jclass) {
+    JavaVM* vm = nullptr;
+    env->GetJavaVM(&vm);
+    return JNI_OnLoad(vm, nullptr);
+}
+
+JNIEXPORT void JNICALL Java_com_tamarek_hosttest_HostProbe_callHost(JNIEnv* env, jclass,
+                                                                    jstring method,
+                                                                    jbyteArray utf8) {
+    const char* name = env->GetStringUTFChars(method, nullptr);
+    std::string text;
+    if (utf8) {
+        text.resize(size_t(env->GetArrayLength(utf8)));
+        env->GetByteArrayRegion(utf8, 0, jsize(text.size()), reinterpret_cast<jbyte*>(&text[0]));
+    }
+    for (const TextMethod& m : kTextMethods) {
+        if (std::strcmp(m.name, name) == 0) m.call(text.c_str());
+    }
+    for (const PlainMethod& m : kPlainMethods) {
+        if (std::strcmp(m.name, name) == 0) m.call();
+    }
+    env->ReleaseStringUTFChars(method, name);
+}
+
+JNIEXPORT jstring JNICALL Java_com_tamarek_hosttest_HostProbe_runningLayerClass(JNIEnv* env, jclass) {
+    std::string name;
+    kapur::Scene* scene = kapur::Director::get().getRunningScene();
+    if (scene && !scene->getChildren().empty()) {
+        const kapur::Node& layer = *scene->getChildren()[0];
+        name = kapur::demangledClassName(typeid(layer));
+    }
+    return env->NewStringUTF(name.c_str());
+}
+
+}  // extern "C"
