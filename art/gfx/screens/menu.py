@@ -21,7 +21,7 @@ def background_menu(ctx, w, h):
     ctx.set_source(scenery.radial_glow(w / 2, h / 2, 430, palette.WHITE, 0.55))
     ctx.paint()
     # Sun top right, clear of the title (top left) and the parents' button.
-    scenery.sun(ctx, *on_screen(930, 560), 58)
+    scenery.sun(ctx, *on_screen(940, 540), 54)
     scenery.cloud(ctx, *on_screen(120, 420), 48)
     scenery.cloud(ctx, *on_screen(690, 700), 42, alpha=0.95)
     scenery.cloud(ctx, *on_screen(930, 400), 36, alpha=0.9)
