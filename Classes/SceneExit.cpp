@@ -1,0 +1,150 @@
+#include "SceneExit.h"
+
+#include "GlobalVar.h"
+#include "SceneBye.h"
+#include "SceneMenu.h"
+#include "kapur/actions.h"
+#include "kapur/audio.h"
+#include "kapur/director.h"
+#include "kapur/menu.h"
+#include "kapur/scene.h"
+#include "kapur/sprite.h"
+
+namespace {
+
+const float kEntranceSeconds = 0.9f;
+
+const kapur::Vec2 kPanelRest{512, 384};
+const kapur::Vec2 kTitleRest{512, 550};
+const kapur::Vec2 kQuestionRest{512, 366};
+const kapur::Vec2 kCloseRest{930, 693};
+const kapur::Vec2 kLaterRest{130, 720};
+// Later is built beside Review; the opening brings it in from the left to its corner.
+const kapur::Vec2 kLaterBuilt{350, 194};
+const kapur::Vec2 kReviewRest{512, 194};
+
+const int kToMenu = 1;
+const int kToBye = 2;
+
+kapur::Sprite* spriteAt(const char* file, kapur::Vec2 at) {
+    kapur::Sprite* sprite = kapur::Sprite::create(file);
+    sprite->setPosition(at);
+    return sprite;
+}
+
+// Moves `node` from `from` to its resting place `to` after `delay` seconds.
+void slideIn(kapur::Node* node, kapur::Vec2 from, kapur::Vec2 to, float delay) {
+    node->setPosition(from);
+    node->runAction(kapur::Sequence::create({
+        kapur::DelayTime::create(delay),
+        kapur::EaseBackOut::create(kapur::MoveTo::create(kEntranceSeconds, to)),
+    }));
+}
+
+}  // namespace
+
+SceneExit* SceneExit::create() { return kapur::createLayer<SceneExit>(); }
+
+kapur::Scene* SceneExit::scene() {
+    kapur::Scene* scene = kapur::Scene::create();
+    if (SceneExit* layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+SceneExit::~SceneExit() = default;
+
+bool SceneExit::init() {
+    if (!kapur::Layer::init()) return false;
+    GlobalVar::jniLogEvent("SceneExit");
+    frozen = false;
+    nextScene = 0;
+
+    background = spriteAt("gfx/BackgroundMenu.png", {512, 384});
+    panel = spriteAt("gfx/PanelDrop.png", kPanelRest);
+    title = spriteAt("gfx/Title.png", kTitleRest);
+    questionText = spriteAt("gfx/TextExit.png", kQuestionRest);
+
+    addChild(kapur::ColourLayer::create({0, 0, 0, 255}));
+    addChild(background);
+    addChild(panel);
+    addChild(title);
+    addChild(questionText);
+
+    buttonClose = kapur::MenuItemImage::create("gfx/ButtonClose1.png", "gfx/ButtonClose2.png",
+                                               [this](kapur::Ref* s) { ButtonCloseCallback(s); });
+    buttonClose->setPosition(kCloseRest);
+    buttonNantiSaja = kapur::MenuItemImage::create("gfx/ButtonNantiSaja1.png", "gfx/ButtonNantiSaja2.png",
+                                                   [this](kapur::Ref* s) { ButtonNantiSajaCallback(s); });
+    buttonNantiSaja->setPosition(kLaterBuilt);
+    buttonReview = kapur::MenuItemImage::create("gfx/ButtonReview1.png", "gfx/ButtonReview2.png",
+                                                [this](kapur::Ref* s) { ButtonReviewCallback(s); });
+    buttonReview->setPosition(kReviewRest);
+
+    menu = kapur::Menu::create();
+    menu->addChild(buttonClose);
+    menu->addChild(buttonNantiSaja);
+    menu->addChild(buttonReview);
+    menu->setPosition(0, 0);
+    addChild(menu, 1);
+
+    setTouchEnabled(true);
+    setKeypadEnabled(true);
+    playOpening();
+    return true;
+}
+
+void SceneExit::playOpening() {
+    frozen = true;
+    slideIn(panel, {512, 1096}, kPanelRest, 0);
+    slideIn(title, {512, 1262}, kTitleRest, 0);
+    slideIn(questionText, {512, 1078}, kQuestionRest, 0);
+    slideIn(buttonClose, {1230, 993}, kCloseRest, 0);
+    slideIn(buttonNantiSaja, {-200, 720}, kLaterRest, 0.1f);
+    slideIn(buttonReview, {512, -206}, kReviewRest, 0.2f);
+    // The buttons answer from the next frame on, while the panel still moves in.
+    runAction(kapur::Sequence::create({kapur::DelayTime::create(0),
+                                       kapur::CallFunc::create([this] { afterOpening(); })}));
+}
+
+void SceneExit::afterOpening() { frozen = false; }
+
+void SceneExit::ButtonReviewCallback(kapur::Ref*) {
+    if (frozen) return;
+    GlobalVar::playEffect("sfx/touch");
+    GlobalVar::jniShowRate();
+}
+
+void SceneExit::ButtonNantiSajaCallback(kapur::Ref*) {
+    if (frozen) return;
+    GlobalVar::playEffect("sfx/touch");
+    nextScene = kToBye;
+    playClosing();
+}
+
+void SceneExit::ButtonCloseCallback(kapur::Ref*) {
+    if (frozen) return;
+    GlobalVar::playEffect("sfx/touch");
+    nextScene = kToMenu;
+    playClosing();
+}
+
+void SceneExit::playClosing() {
+    frozen = true;
+    afterClosing();
+}
+
+void SceneExit::afterClosing() {
+    stopAllActions();
+    kapur::soundEngine().stopAllEffects();
+    GlobalVar::playEffect("sfx/touch");
+    switch (nextScene) {
+        case kToMenu:
+            kapur::Director::get().replaceScene(SceneMenu::scene());
+            break;
+        case kToBye:
+            kapur::Director::get().replaceScene(SceneBye::scene());
+            break;
+        default:
+            break;  // not a value of this scene: stay, frozen
+    }
+}
