@@ -103,6 +103,18 @@ def zumira(ctx, cx, cy, r, wave_deg=None, mood="happy", look=(0.0, 0.0)):
     _limb(ctx, cx - r * 0.82, cy + r * 0.1, math.radians(125), r * 0.38, arm_t, body)
     if wave_deg is None:
         _limb(ctx, cx + r * 0.82, cy + r * 0.1, math.radians(55), r * 0.38, arm_t, body)
+    else:
+        # The waving arm grows from behind the body, so the body's outline makes the shoulder.
+        a = math.radians(-90 + wave_deg)
+        hx, hy = _limb(ctx, cx + r * 0.62, cy - r * 0.05, a, r * 0.95, arm_t, body)
+        # Fingers spread on the waving hand.
+        for k in (-1, 0, 1):
+            fa = a + k * 0.45
+            shapes.circle(ctx, hx + math.cos(fa) * arm_t * 0.8, hy + math.sin(fa) * arm_t * 0.8, arm_t * 0.3)
+            shapes.fill_outline(ctx, body, width=THIN_W * 0.7)
+        shapes.circle(ctx, hx, hy, arm_t * 0.7)
+        ctx.set_source_rgb(*body)
+        ctx.fill()
 
     # The flower on her head, on a little stem.
     ctx.move_to(cx + r * 0.05, cy - r * 0.95)
@@ -134,8 +146,9 @@ def zumira(ctx, cx, cy, r, wave_deg=None, mood="happy", look=(0.0, 0.0)):
     if mood == "gentle":
         for s in (-1, 1):
             _eye(ctx, cx + s * r * 0.32, ey, r * 0.19, r * 0.24, look)
-            ctx.move_to(cx + s * r * 0.2, ey - r * 0.38 - (r * 0.05 if s > 0 else 0))
-            ctx.line_to(cx + s * r * 0.45, ey - r * 0.45 + (r * 0.03 if s > 0 else 0))
+            # Raised, rounded brows: encouraging, never cross.
+            ctx.new_sub_path()
+            ctx.arc(cx + s * r * 0.32, ey - r * 0.2, r * 0.2, math.pi * 1.3, math.pi * 1.7)
             ctx.set_source_rgb(*palette.OUTLINE)
             ctx.set_line_width(THIN_W)
             ctx.stroke()
@@ -146,18 +159,6 @@ def zumira(ctx, cx, cy, r, wave_deg=None, mood="happy", look=(0.0, 0.0)):
             _eye(ctx, cx + s * r * 0.32, ey, r * 0.19, r * 0.24, look)
         _cheeks(ctx, cx, cy + r * 0.16, r * 0.58, r * 0.14, r * 0.08)
         _open_smile(ctx, cx, cy + r * 0.2, r * 0.5, r * 0.26)
-
-    if wave_deg is not None:
-        a = math.radians(-90 + wave_deg)
-        hx, hy = _limb(ctx, cx + r * 0.8, cy - r * 0.05, a, r * 0.62, arm_t, body)
-        # Fingers spread on the waving hand.
-        for k in (-1, 0, 1):
-            fa = a + k * 0.45
-            shapes.circle(ctx, hx + math.cos(fa) * arm_t * 0.8, hy + math.sin(fa) * arm_t * 0.8, arm_t * 0.3)
-            shapes.fill_outline(ctx, body, width=THIN_W * 0.7)
-        shapes.circle(ctx, hx, hy, arm_t * 0.7)
-        ctx.set_source_rgb(*body)
-        ctx.fill()
 
 
 def star_buddy(ctx, cx, cy, r):

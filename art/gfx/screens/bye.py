@@ -5,7 +5,7 @@ from artkit import characters, image
 FRAME_W, FRAME_H = 330, 350
 # Angle of the waving arm from straight up, per frame: from far out over the head and part of
 # the way back, so the loop back to frame 1 reads as one wave.
-WAVE = (42, 16, -10, 24)
+WAVE = (50, 30, 8, 22)
 
 
 @image("gfx/ZumiraBye.png", 2 * FRAME_W, 2 * FRAME_H)
@@ -16,5 +16,5 @@ def zumira_bye(ctx, w, h):
         # Each frame is cut out on its own: nothing may spill into the next one.
         ctx.rectangle(fx, fy, FRAME_W, FRAME_H)
         ctx.clip()
-        characters.zumira(ctx, fx + 150, fy + 192, 110, wave_deg=angle, look=(0.2, 0.0))
+        characters.zumira(ctx, fx + 145, fy + 192, 110, wave_deg=angle, look=(0.2, 0.0))
         ctx.restore()
