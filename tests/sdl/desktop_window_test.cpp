@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <cstdlib>
 #include <sstream>
@@ -78,11 +80,34 @@ void pushWindowEvent(Uint8 what) {
     SDL_PushEvent(&e);
 }
 
+// SDL unloads the GL driver when the window closes, and what Mesa leaves allocated then looks
+// like a leak of no known library. Kept mapped, the driver's leftovers stay reachable.
+void keepGlDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const std::string path = info->dlpi_name ? info->dlpi_name : "";
+            const bool driver = path.find("_dri.so") != std::string::npos ||
+                                path.find("libGLX_mesa") != std::string::npos ||
+                                path.find("libEGL_mesa") != std::string::npos;
+            if (driver) dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
+// The program's end: SDL's last shutdown, as the desktop program does it.
+class SdlShutdown : public ::testing::Environment {
+public:
+    void TearDown() override { SDL_Quit(); }
+};
+const auto* const kSdlShutdown = ::testing::AddGlobalTestEnvironment(new SdlShutdown);
+
 class DesktopWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run under xvfb-run)";
         ASSERT_TRUE(window.open("menulis test", 640, 480, false)) << window.error();
+        keepGlDriverLoaded();
         // Let the window manager's own first events (focus, exposure) pass.
         RecordingListener settle;
         for (int i = 0; i < 5; ++i) {

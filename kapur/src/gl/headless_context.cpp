@@ -193,7 +193,9 @@ void HeadlessGlContext::destroy() {
         eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         if (context_) eglDestroyContext(display_, context_);
         if (surface_) eglDestroySurface(display_, surface_);
-        eglTerminate(display_);
+        // The display stays initialised: EGL hands the same one to the next create(), and
+        // terminating it would unload the driver, whose leftovers at exit could then no
+        // longer be told apart from ours.
         eglReleaseThread();
     }
     display_ = context_ = surface_ = nullptr;
