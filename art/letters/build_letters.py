@@ -49,11 +49,10 @@ GUIDE_MARGIN = 30
 CHOOSER_SIZE = 600
 CHOOSER_WIDTH = 112.0       # letter stroke width in the chooser picture's pixels
 CHOOSER_OUTLINE = 14.0
-CHOOSER_DARK = (0.20, 0.13, 0.28)
-PALETTE = [
-    (0.94, 0.28, 0.44), (1.00, 0.62, 0.11), (0.98, 0.80, 0.20), (0.16, 0.78, 0.52),
-    (0.10, 0.58, 0.85), (0.61, 0.38, 0.90), (0.95, 0.40, 0.72),
-]
+CHOOSER_DARK = (0x3B / 255, 0x2A / 255, 0x55 / 255)   # the art style's outline colour
+# The art style's bright colours: red, orange, yellow, green, teal, blue, purple, pink.
+PALETTE = [tuple(int(h[i:i + 2], 16) / 255 for i in (0, 2, 4)) for h in
+           ("F2545B", "FF9F1C", "FFD23F", "5FC95A", "2EC4B6", "3A86FF", "9B5DE5", "F15BB5")]
 
 SETS = {
     "uppercase": {"file": "uppercase.strokes", "blank": "HurufBesarBlank{n}.png",
