@@ -1,0 +1,94 @@
+"""Checks the built images where the screens put them at rest: nothing sticks out of the
+1024 x 768 screen, and the menu's round buttons do not cover one another.
+
+    /usr/bin/python3 test_layout.py --assets build/assets --gfx art/gfx
+
+The screens are the ones of art/gfx/preview.py (image, x, y, scale, rotation); images another
+build tree has not made yet are skipped.
+"""
+import argparse
+import itertools
+import math
+import os
+import sys
+import unittest
+
+import cairo
+import numpy as np
+
+ASSETS = None
+preview = None
+
+
+def opaque_box(rel):
+    """(left, top, right, bottom) of the visible pixels, in image pixels, or None when the image
+    is missing. A frame of the farewell sheet is named "path#n"."""
+    frame = None
+    if "#" in rel:
+        rel, frame = rel.split("#")
+    path = os.path.join(ASSETS, rel)
+    if not os.path.exists(path):
+        return None, None
+    surface = cairo.ImageSurface.create_from_png(path)
+    w, h, stride = surface.get_width(), surface.get_height(), surface.get_stride()
+    alpha = np.frombuffer(surface.get_data(), np.uint8).reshape(h, stride)[:, 3:w * 4:4]
+    if frame is not None:
+        i = int(frame) - 1
+        fx, fy = (i % 2) * 330, (i // 2) * 350
+        alpha = alpha[fy:fy + 350, fx:fx + 330]
+        w, h = 330, 350
+    # Faint glows (alpha under 10 %) may run out of the screen.
+    ys, xs = np.nonzero(alpha > 25)
+    if len(xs) == 0:
+        return (0, 0, 0, 0), (w, h)
+    return (xs.min(), ys.min(), xs.max() + 1, ys.max() + 1), (w, h)
+
+
+def on_screen_corners(box, size, x, y, scale, rotation):
+    """The corners of an image-pixel box in screen pixels (y down) for a node at design (x, y)
+    turned `rotation` degrees clockwise."""
+    w, h = size
+    a = math.radians(rotation)
+    corners = []
+    for px, py in ((box[0], box[1]), (box[2], box[1]), (box[0], box[3]), (box[2], box[3])):
+        dx, dy = (px - w / 2) * scale, (py - h / 2) * scale
+        corners.append((x + dx * math.cos(a) - dy * math.sin(a), (768 - y) + dx * math.sin(a) + dy * math.cos(a)))
+    return corners
+
+
+class RestingLayout(unittest.TestCase):
+    def test_nothing_sticks_out_of_the_screen(self):
+        for screen, nodes in sorted(preview.SCREENS.items()):
+            for rel, x, y, scale, rotation in nodes:
+                box, size = opaque_box(rel)
+                if box is None:
+                    continue
+                with self.subTest(screen=screen, image=rel):
+                    for cx, cy in on_screen_corners(box, size, x, y, scale, rotation):
+                        self.assertTrue(-0.5 <= cx <= 1024.5 and -0.5 <= cy <= 768.5,
+                                        "corner (%.0f, %.0f) is off the screen" % (cx, cy))
+
+    def test_the_menu_buttons_leave_each_other_room(self):
+        # Play at its largest pulse and the six ring buttons, as circles.
+        round_nodes = [n for n in preview.SCREENS["menu"]
+                       if n[0].startswith("gfx/Button") and "ForParents" not in n[0] and "Musik" not in n[0]]
+        self.assertEqual(len(round_nodes), 7)
+        circles = []
+        for rel, x, y, scale, _ in round_nodes:
+            box, _size = opaque_box(rel)
+            circles.append((rel, x, y, max(box[2] - box[0], box[3] - box[1]) * scale / 2))
+        for (n1, x1, y1, r1), (n2, x2, y2, r2) in itertools.combinations(circles, 2):
+            with self.subTest(first=n1, second=n2):
+                self.assertGreater(math.hypot(x1 - x2, y1 - y2), r1 + r2)
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--assets", required=True)
+    parser.add_argument("--gfx", required=True, help="the art/gfx folder (for preview.py's screens)")
+    args, rest = parser.parse_known_args()
+    ASSETS = os.path.abspath(args.assets)
+    sys.path.insert(0, os.path.abspath(args.gfx))
+    import preview as _preview
+    preview = _preview
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
