@@ -1,0 +1,119 @@
+#include "desktop_program.h"
+
+#include <chrono>
+
+#include "frame_trace.h"
+#include "host_trace.h"
+#include "kapur/application.h"
+#include "kapur/desktop_window.h"
+#include "kapur/director.h"
+#include "kapur/file_preferences.h"
+#include "kapur/font.h"
+#include "kapur/gl_renderer.h"
+#include "kapur/mixer_sound_engine.h"
+#include "kapur/preferences.h"
+#include "kapur/ttf_font.h"
+#include "kapur/view.h"
+#include "renderer_startup.h"
+
+namespace runner {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Window events to engine calls; touches stay in window pixels (y down), the engine converts.
+class WindowEvents : public kapur::DesktopWindow::Listener {
+public:
+    void onTouchBegin(int id, float x, float y) override {
+        kapur::Director::get().handleTouchesBegin(id, x, y);
+    }
+    void onTouchMove(int id, float x, float y) override {
+        kapur::Director::get().handleTouchesMove(1, &id, &x, &y);
+    }
+    void onTouchEnd(int id, float x, float y) override {
+        kapur::Director::get().handleTouchesEnd(id, x, y);
+    }
+    void onTouchCancel(int id, float x, float y) override {
+        kapur::Director::get().handleTouchesCancel(1, &id, &x, &y);
+    }
+    void onBack() override { kapur::Director::get().handleBackKey(); }
+    void onBackground() override {
+        if (kapur::Application* app = kapur::Application::shared()) app->applicationDidEnterBackground();
+    }
+    void onForeground() override {
+        restartClock = true;  // time spent in the background is not game time
+        if (kapur::Application* app = kapur::Application::shared()) app->applicationWillEnterForeground();
+    }
+    void onResize(int pixelWidth, int pixelHeight) override {
+        kapur::View::shared().setFrameSize(float(pixelWidth), float(pixelHeight));
+    }
+    void onQuit() override { quit = true; }
+
+    bool quit = false;
+    bool restartClock = true;
+};
+
+}  // namespace
+
+int runDesktop(const ProgramOptions& options, std::FILE* errors) {
+    kapur::DesktopWindow window;
+    if (!window.open("Menulis", options.width, options.height, options.fullscreen)) {
+        std::fprintf(errors, "menulis: no window: %s\n", window.error().c_str());
+        return 1;
+    }
+    std::FILE* traceFile = nullptr;
+    if (!options.traceFile.empty()) {
+        traceFile = std::fopen(options.traceFile.c_str(), "w");
+        if (!traceFile) {
+            std::fprintf(errors, "menulis: cannot write the trace '%s'\n", options.traceFile.c_str());
+            return 1;
+        }
+        std::setvbuf(traceFile, nullptr, _IOLBF, 0);
+    }
+    long long frame = 0;
+    {
+        FrameTraceWriter writer(traceFile);
+        if (traceFile) kapur::setTraceSink(&writer);
+        HostCallTracer hostCalls(stdout);
+        setHostCallListener(&hostCalls);
+        kapur::MixerSoundEngine sound;
+        kapur::setSoundEngine(&sound);
+        kapur::FilePreferences preferences(
+            options.dataDir.empty() ? kapur::FilePreferences::defaultDataFolder() : options.dataDir);
+        kapur::setPreferences(&preferences);
+        kapur::TtfFontRasterizer fonts;
+        kapur::setFontRasterizer(&fonts);
+        kapur::GlRenderer renderer;
+        kapur::Director& director = kapur::Director::get();
+        director.setRenderer(&renderer);
+
+        const kapur::DesktopWindow::PixelSize size = window.pixelSize();
+        entry::surfaceCreated(size.width, size.height);
+
+        WindowEvents events;
+        Clock::time_point last = Clock::now();
+        while (!events.quit && !director.hasEnded()) {
+            window.pollEvents(events);
+            const Clock::time_point now = Clock::now();
+            const double seconds =
+                events.restartClock ? 0.0 : std::chrono::duration<double>(now - last).count();
+            events.restartClock = false;
+            last = now;
+            writer.setFrame(++frame);
+            director.mainLoop(seconds);
+            window.swap();
+        }
+
+        director.purge();
+        kapur::setFontRasterizer(nullptr);
+        kapur::setPreferences(nullptr);
+        kapur::setSoundEngine(nullptr);
+        setHostCallListener(nullptr);
+        kapur::setTraceSink(nullptr);
+    }
+    window.close();
+    if (traceFile) std::fclose(traceFile);
+    return 0;
+}
+
+}  // namespace runner

@@ -1,0 +1,310 @@
+#include "headless_runner.h"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include "CustomVar.h"
+#include "frame_trace.h"
+#include "host_trace.h"
+#include "kapur/application.h"
+#include "kapur/director.h"
+#include "kapur/file_preferences.h"
+#include "kapur/font.h"
+#include "kapur/gl_renderer.h"
+#include "kapur/headless_context.h"
+#include "kapur/image.h"
+#include "kapur/preferences.h"
+#include "kapur/recording_sound_engine.h"
+#include "kapur/scene.h"
+#include "kapur/ttf_font.h"
+#include "kapur/view.h"
+#include "monkey.h"
+#include "node_dump.h"
+#include "renderer_startup.h"
+#include "scene_table.h"
+
+namespace runner {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+long long framesFor(double seconds) { return std::llround(seconds * 60.0); }
+
+// The point a constant-speed walk along the polyline has reached at `fraction` (0..1) of its
+// length.
+kapur::Vec2 pointAlong(const std::vector<kapur::Vec2>& points, double fraction) {
+    double total = 0;
+    for (size_t i = 1; i < points.size(); ++i) {
+        const kapur::Vec2 d = points[i] - points[i - 1];
+        total += std::hypot(d.x, d.y);
+    }
+    if (total <= 0) return points.back();
+    double remaining = fraction * total;
+    for (size_t i = 1; i < points.size(); ++i) {
+        const kapur::Vec2 d = points[i] - points[i - 1];
+        const double length = std::hypot(d.x, d.y);
+        if (remaining <= length && length > 0) {
+            return points[i - 1] + d * float(remaining / length);
+        }
+        remaining -= length;
+    }
+    return points.back();
+}
+
+bool readWholeFile(const std::string& path, std::string& text) {
+    if (path == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        return !std::cin.bad();
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return true;
+}
+
+}  // namespace
+
+struct HeadlessRunner::Engine {
+    Engine(const ProgramOptions& options, std::FILE* trace, std::FILE* errorStream)
+        : settings(options),
+          errors(errorStream),
+          writer(trace),
+          preferences(options.dataDir.empty() ? kapur::FilePreferences::defaultDataFolder()
+                                              : options.dataDir) {
+        kapur::setTraceSink(&writer);
+        setHostCallListener(&hostTracer);
+        kapur::setSoundEngine(&sound);
+        kapur::setPreferences(&preferences);
+        kapur::setFontRasterizer(&fonts);
+    }
+
+    ~Engine() {
+        // The scenes go first, while everything they may call is still installed.
+        kapur::Director::get().purge();
+        if (renderer) {
+            gl.makeCurrent();
+            renderer.reset();
+        }
+        gl.destroy();
+        kapur::setFontRasterizer(nullptr);
+        kapur::setPreferences(nullptr);
+        kapur::setSoundEngine(nullptr);
+        setHostCallListener(nullptr);
+        kapur::setTraceSink(nullptr);
+    }
+
+    kapur::Director& director() { return kapur::Director::get(); }
+    bool ended() { return director().hasEnded(); }
+
+    void runFrames(long long count) {
+        for (long long i = 0; i < count && !ended(); ++i) {
+            ++frame;
+            writer.setFrame(frame);
+            sound.advance(kFrameSeconds);
+            director().mainLoop(kFrameSeconds);
+        }
+    }
+
+    void background() {
+        if (kapur::Application* app = kapur::Application::shared()) app->applicationDidEnterBackground();
+    }
+    void foreground() {
+        if (kapur::Application* app = kapur::Application::shared()) app->applicationWillEnterForeground();
+    }
+
+    // Touches in design points, delivered at the next frame.
+    void touch(CommandKind kind, int id, kapur::Vec2 at) {
+        switch (kind) {
+        case CommandKind::Down: director().touchBeganAt(id, at); break;
+        case CommandKind::Move: director().touchMovedAt(id, at); break;
+        case CommandKind::Up: director().touchEndedAt(id, at); break;
+        default: break;
+        }
+    }
+
+    void path(const ScriptCommand& command) {
+        const long long frames = std::max(1LL, framesFor(command.seconds));
+        touch(CommandKind::Down, 0, command.points.front());
+        for (long long j = 1; j <= frames && !ended(); ++j) {
+            runFrames(1);
+            if (j < frames) {
+                touch(CommandKind::Move, 0, pointAlong(command.points, double(j) / double(frames)));
+            } else {
+                touch(CommandKind::Up, 0, command.points.back());
+            }
+        }
+    }
+
+    void monkey(const ScriptCommand& command) {
+        for (const MonkeyStep& step : planMonkey(command.count, command.seed)) {
+            if (ended()) return;
+            switch (step.kind) {
+            case MonkeyStep::Kind::Frames: runFrames(step.frames); break;
+            case MonkeyStep::Kind::Down: touch(CommandKind::Down, step.touchId, step.point); break;
+            case MonkeyStep::Kind::Move: touch(CommandKind::Move, step.touchId, step.point); break;
+            case MonkeyStep::Kind::Up: touch(CommandKind::Up, step.touchId, step.point); break;
+            case MonkeyStep::Kind::Back: director().handleBackKey(); break;
+            case MonkeyStep::Kind::Background: background(); break;
+            case MonkeyStep::Kind::Foreground: foreground(); break;
+            }
+        }
+    }
+
+    // The renderer start-up call again, as after a lost GL context: the old context and every
+    // GL name in it are gone, the host reports the new surface size, then the start-up call.
+    void surface(int width, int height) {
+        if (gl.isOpen()) {
+            gl.destroy();
+            if (!gl.create(width, height)) {
+                std::fprintf(errors, "menulis: no GL context after 'surface': %s\n", gl.error().c_str());
+            }
+        }
+        kapur::View::shared().setFrameSize(float(width), float(height));
+        // The restore steps reach the renderer only while the director has it.
+        if (renderer) director().setRenderer(renderer.get());
+        entry::surfaceCreated(width, height);
+        director().setRenderer(nullptr);
+    }
+
+    bool shot(const std::string& name) {
+        const kapur::Size frameSize = kapur::View::shared().frameSize();
+        const int width = int(frameSize.width), height = int(frameSize.height);
+        if (!gl.isOpen() || gl.pixelWidth() != width || gl.pixelHeight() != height) {
+            if (renderer) {
+                gl.makeCurrent();
+                renderer.reset();
+            }
+            gl.destroy();
+            if (!gl.create(width, height)) {
+                std::fprintf(errors, "menulis: shot %s: no GL context: %s\n", name.c_str(),
+                             gl.error().c_str());
+                return false;
+            }
+        }
+        gl.makeCurrent();
+        if (!renderer) renderer = std::make_unique<kapur::GlRenderer>();
+        director().setRenderer(renderer.get());
+        director().drawScene();
+        kapur::Image picture;
+        const bool read = renderer->readPixels(picture);
+        director().setRenderer(nullptr);
+        const std::string path = settings.shotsDir + "/" + name + ".png";
+        if (!read || !kapur::writePngFile(path, picture)) {
+            std::fprintf(errors, "menulis: shot %s: could not write %s\n", name.c_str(), path.c_str());
+            return false;
+        }
+        return true;
+    }
+
+    void dump() {
+        const kapur::Scene* scene = director().getRunningScene();
+        if (!scene) return;
+        forEachNodeInDrawingOrder(*scene, [](const kapur::Node& node, int depth) {
+            kapur::trace("node", describeNode(node, depth));
+        });
+    }
+
+    static void set(const std::string& name, int value) {
+        if (name == "kategoriSelected") CustomVar::kategoriSelected = value;
+        if (name == "abjad") CustomVar::abjad = value;
+        if (name == "itemSelected") CustomVar::itemSelected = value;
+    }
+
+    // False when the command failed in a way the exit status reports (a shot).
+    bool execute(const ScriptCommand& command) {
+        switch (command.kind) {
+        case CommandKind::Wait: runFrames(framesFor(command.seconds)); break;
+        case CommandKind::Down:
+        case CommandKind::Move:
+        case CommandKind::Up: touch(command.kind, command.touchId, command.points.front()); break;
+        case CommandKind::Tap:
+            touch(CommandKind::Down, 0, command.points.front());
+            runFrames(1);
+            touch(CommandKind::Up, 0, command.points.front());
+            break;
+        case CommandKind::Path: path(command); break;
+        case CommandKind::Back: director().handleBackKey(); break;
+        case CommandKind::Background: background(); break;
+        case CommandKind::Foreground: foreground(); break;
+        case CommandKind::Surface: surface(command.width, command.height); break;
+        case CommandKind::Shot: return shot(command.name);
+        case CommandKind::Dump: dump(); break;
+        case CommandKind::Goto:
+            if (const SceneEntry* entry = findScene(command.name)) director().replaceScene(entry->scene());
+            break;
+        case CommandKind::Set: set(command.name, command.value); break;
+        case CommandKind::Monkey: monkey(command); break;
+        }
+        return true;
+    }
+
+    ProgramOptions settings;
+    std::FILE* errors;
+    FrameTraceWriter writer;
+    HostCallTracer hostTracer;
+    kapur::RecordingSoundEngine sound;
+    kapur::FilePreferences preferences;
+    kapur::TtfFontRasterizer fonts;
+    kapur::HeadlessGlContext gl;                 // opened by the first shot
+    std::unique_ptr<kapur::GlRenderer> renderer;  // lives in `gl`
+    long long frame = 0;                          // the launch is frame 0
+};
+
+HeadlessRunner::HeadlessRunner(const ProgramOptions& options, std::FILE* trace, std::FILE* errors)
+    : engine_(std::make_unique<Engine>(options, trace, errors)) {}
+
+HeadlessRunner::~HeadlessRunner() = default;
+
+bool HeadlessRunner::run(const std::vector<ScriptCommand>& commands) {
+    Engine& e = *engine_;
+    e.writer.setFrame(0);
+    entry::surfaceCreated(e.settings.width, e.settings.height);
+    bool allShotsWritten = true;
+    for (const ScriptCommand& command : commands) {
+        if (e.ended()) break;
+        if (!e.execute(command)) allShotsWritten = false;
+    }
+    return allShotsWritten;
+}
+
+int runHeadless(const ProgramOptions& options, std::FILE* errors) {
+    std::string text;
+    if (!readWholeFile(options.scriptFile, text)) {
+        std::fprintf(errors, "menulis: cannot read the script '%s'\n", options.scriptFile.c_str());
+        return 2;
+    }
+    const std::string shownName = options.scriptFile == "-" ? "<stdin>" : options.scriptFile;
+    const ParsedScript script = parseScript(text, shownName, [](const std::string& name) {
+        return findScene(name) != nullptr;
+    });
+    if (!script.ok()) {
+        for (const std::string& error : script.errors) std::fprintf(errors, "%s\n", error.c_str());
+        return 2;
+    }
+    std::FILE* trace = stdout;
+    if (!options.traceFile.empty()) {
+        trace = std::fopen(options.traceFile.c_str(), "w");
+        if (!trace) {
+            std::fprintf(errors, "menulis: cannot write the trace '%s'\n", options.traceFile.c_str());
+            return 2;
+        }
+    }
+    // A line at a time, so that a run that crashes still leaves its trace up to the crash
+    // (main() does the same for standard output).
+    if (trace != stdout) std::setvbuf(trace, nullptr, _IOLBF, 0);
+    bool ok = false;
+    {
+        HeadlessRunner runner(options, trace, errors);
+        ok = runner.run(script.commands);
+    }
+    std::fflush(trace);
+    if (trace != stdout) std::fclose(trace);
+    return ok ? 0 : 1;
+}
+
+}  // namespace runner
