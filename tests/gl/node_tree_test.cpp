@@ -1,0 +1,162 @@
+// A node tree drawn by the director through the GL renderer, and the whole lost-context
+// restore as the application's start-up path runs it.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "gl_test_support.h"
+#include "kapur/assets.h"
+#include "kapur/director.h"
+#include "kapur/dot_node.h"
+#include "kapur/layer.h"
+#include "kapur/notification_center.h"
+#include "kapur/scene.h"
+#include "kapur/sprite.h"
+#include "kapur/view.h"
+
+namespace kapur::testing {
+namespace {
+
+const Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255};
+const Rgba red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255};
+
+// Red top-left, green top-right, blue bottom-left, white bottom-right.
+Image quadrants() { return makeImage(2, 2, {kRed, kGreen, kBlue, kWhite}); }
+
+class NodeTreeTest : public HeadlessRender {
+protected:
+    void SetUp() override {
+        HeadlessRender::SetUp();
+        if (IsSkipped()) return;
+        Director::get().purge();
+        View::shared().setFrameSize(1024, 768);
+        View::shared().setDesignResolutionSize(1024, 768, ResolutionPolicy::ExactFit);
+        Director::get().setRenderer(renderer.get());
+    }
+    void TearDown() override {
+        Director::get().purge();  // frees the scene's textures while the renderer still lives
+        TextureCache::shared().removeAll();
+        HeadlessRender::TearDown();
+    }
+    Image frame() {
+        Director::get().mainLoop(1.0 / 60);
+        Image out;
+        EXPECT_TRUE(renderer->readPixels(out));
+        return out;
+    }
+    // Quadrant centres of a 200 x 200 sprite whose lower-left corner is at (x, y).
+    static void expectQuadrants(const Image& f, int x, int y, Rgba tl, Rgba tr, Rgba bl, Rgba br, int tolerance = 3) {
+        EXPECT_TRUE(colourNear(pixelAt(f, x + 50, y + 150), tl, tolerance)) << "top-left";
+        EXPECT_TRUE(colourNear(pixelAt(f, x + 150, y + 150), tr, tolerance)) << "top-right";
+        EXPECT_TRUE(colourNear(pixelAt(f, x + 50, y + 50), bl, tolerance)) << "bottom-left";
+        EXPECT_TRUE(colourNear(pixelAt(f, x + 150, y + 50), br, tolerance)) << "bottom-right";
+    }
+};
+
+TEST_F(NodeTreeTest, SpritesAndColourLayersLandWhereTheirNodesSay) {
+    Texture* texture = new Texture(quadrants(), "");
+    Scene* scene = Scene::create();
+    scene->addChild(ColourLayer::create({200, 200, 200, 255}));
+    struct Placement {
+        Vec2 anchor, position;
+        float rotation;
+        bool flipX, flipY;
+        uint8_t opacity;
+    };
+    const Placement placements[] = {
+        {{0, 0}, {50, 50}, 0, false, false, 255},
+        {{0, 0}, {300, 50}, 0, true, false, 255},
+        {{0.5f, 0.5f}, {650, 150}, 90, false, false, 255},   // centre at 650,150: covers 550..750
+        {{1, 1}, {250, 500}, 0, false, true, 255},           // top-right corner at 250,500
+        {{0, 0}, {300, 300}, 0, false, false, 128},
+    };
+    for (const Placement& p : placements) {
+        Sprite* sprite = Sprite::createWithTexture(texture, {0, 0, 2, 2});
+        sprite->setScale(100);
+        sprite->setAnchorPoint(p.anchor);
+        sprite->setPosition(p.position);
+        sprite->setRotation(p.rotation);
+        sprite->setFlipX(p.flipX);
+        sprite->setFlipY(p.flipY);
+        sprite->setOpacity(p.opacity);
+        scene->addChild(sprite);
+    }
+    texture->release();
+    ColourLayer* band = ColourLayer::create({0, 0, 0, 255}, 100, 40);
+    band->setPosition(800, 600);
+    scene->addChild(band);
+    Director::get().runWithScene(scene);
+    const Image f = frame();
+
+    {
+        SCOPED_TRACE("plain");
+        expectQuadrants(f, 50, 50, red, green, blue, white);
+    }
+    {
+        SCOPED_TRACE("flipped in x");
+        expectQuadrants(f, 300, 50, green, red, white, blue);
+    }
+    {
+        SCOPED_TRACE("rotated 90 degrees clockwise about its centre");
+        expectQuadrants(f, 550, 50, blue, red, white, green);
+    }
+    {
+        SCOPED_TRACE("anchored at its top-right corner, flipped in y");
+        expectQuadrants(f, 50, 300, blue, white, red, green);
+    }
+    {
+        SCOPED_TRACE("half opacity over grey");
+        const Rgba halfRed{228, 100, 100, 255}, halfWhite{228, 228, 228, 255};
+        EXPECT_TRUE(colourNear(pixelAt(f, 350, 450), halfRed, 3));
+        EXPECT_TRUE(colourNear(pixelAt(f, 450, 350), halfWhite, 3));
+    }
+    EXPECT_EQ(pixelAt(f, 850, 620), (Rgba{0, 0, 0, 255})) << "colour layer from its position";
+    EXPECT_EQ(pixelAt(f, 850, 641), (Rgba{200, 200, 200, 255})) << "and no further than its size";
+    EXPECT_EQ(pixelAt(f, 799, 620), (Rgba{200, 200, 200, 255}));
+}
+
+TEST_F(NodeTreeTest, LostContextRestoreBringsBackFileTexturesAndInk) {
+    char folder[] = "/tmp/kapur-gl-assetsXXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string gfx = std::string(folder) + "/gfx";
+    ASSERT_EQ(system(("mkdir -p " + gfx).c_str()), 0);
+    ASSERT_TRUE(writePngFile(gfx + "/Quadrants.png", quadrants()));
+    setAssetRoot(folder);
+
+    Scene* scene = Scene::create();
+    scene->addChild(ColourLayer::create(kWhite));
+    Sprite* sprite = Sprite::create("gfx/Quadrants.png");
+    sprite->setScale(100);
+    sprite->setAnchorPoint({0, 0});
+    sprite->setPosition(100, 100);
+    scene->addChild(sprite);
+    DotNode* ink = DotNode::create();
+    for (int i = 0; i < 40; ++i) ink->addDot({float(500 + i * 5), float(400 + i * 3)}, 36, {0, 0, 0, 255});
+    scene->addChild(ink);
+    Director::get().runWithScene(scene);
+    const Image before = frame();
+    EXPECT_TRUE(sprite->getTexture()->pixels().empty()) << "uploaded file pixels are not kept";
+
+    // The surface and its context are gone; the host's start-up call comes again.
+    context.destroy();
+    ASSERT_TRUE(context.create(1024, 768)) << context.error();
+    renderer->invalidateDeviceObjects();
+    renderer->reloadShaders();
+    TextureCache::shared().reloadAllTextures();
+    NotificationCenter::get().postNotification("event_come_to_foreground");
+    renderer->restoreDefaultState();
+
+    const Image after = frame();
+    EXPECT_EQ(renderer->stats().textureUploads, 1);
+    expectQuadrants(after, 100, 100, red, green, blue, white);
+    EXPECT_EQ(pixelAt(after, 600, 460), (Rgba{0, 0, 0, 255})) << "ink";
+    EXPECT_TRUE(after.pixels == before.pixels);
+
+    setAssetRoot(".");
+    system(("rm -rf " + std::string(folder)).c_str());
+}
+
+}  // namespace
+}  // namespace kapur::testing
