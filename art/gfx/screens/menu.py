@@ -96,18 +96,32 @@ BRIGHT = (palette.YELLOW, palette.WHITE, palette.hex_colour("#FFB5DA"))
 
 
 def _fruit(ctx, cx, cy, r):
-    # An apple and a banana side by side.
-    ax, ay, ar = cx - r * 0.2, cy - r * 0.08, r * 0.33
-    ctx.move_to(cx + r * 0.12, cy - r * 0.28)
-    ctx.curve_to(cx + r * 0.55, cy - r * 0.5, cx + r * 0.65, cy + r * 0.05, cx + r * 0.38, cy + r * 0.28)
-    ctx.curve_to(cx + r * 0.5, cy - r * 0.02, cx + r * 0.35, cy - r * 0.25, cx + r * 0.12, cy - r * 0.28)
-    ctx.close_path()
-    shapes.fill_outline(ctx, palette.YELLOW, width=4)
+    # A bunch of grapes behind an apple.
+    gr = r * 0.11
+    gx, gy = cx + r * 0.38, cy - r * 0.22
+    ctx.move_to(gx, gy - gr * 1.2)
+    ctx.line_to(gx + gr * 0.3, gy - gr * 2.2)
+    ctx.set_source_rgb(*palette.BROWN)
+    ctx.set_line_width(5)
+    ctx.stroke()
+    shapes.ellipse(ctx, gx + gr * 1.1, gy - gr * 2.0, gr * 0.9, gr * 0.45, math.radians(-20))
+    shapes.fill_outline(ctx, palette.GREEN, width=3)
+    for row, count in enumerate((3, 2, 1)):
+        for k in range(count):
+            x = gx + (k - (count - 1) / 2) * gr * 1.75
+            y = gy + row * gr * 1.5
+            shapes.circle(ctx, x, y, gr)
+            shapes.fill_outline(ctx, palette.PURPLE, width=3)
+            shapes.circle(ctx, x - gr * 0.35, y - gr * 0.35, gr * 0.28)
+            ctx.set_source_rgba(1, 1, 1, 0.55)
+            ctx.fill()
+    ax, ay, ar = cx - r * 0.18, cy - r * 0.05, r * 0.33
     ctx.move_to(ax, ay - ar * 0.75)
     ctx.curve_to(ax + ar * 1.4, ay - ar * 1.3, ax + ar * 1.3, ay + ar * 1.2, ax, ay + ar * 0.95)
     ctx.curve_to(ax - ar * 1.3, ay + ar * 1.2, ax - ar * 1.4, ay - ar * 1.3, ax, ay - ar * 0.75)
     ctx.close_path()
-    shapes.fill_outline(ctx, palette.RED, width=4)
+    shapes.fill_outline(ctx, shapes.vertical_gradient(ay - ar, ay + ar, palette.lighter(palette.RED, 0.2),
+                                                       palette.darker(palette.RED, 0.05)), width=4)
     shapes.gloss(ctx, ax - ar * 0.4, ay - ar * 0.3, ar * 0.18, ar * 0.28, alpha=0.5)
     ctx.move_to(ax, ay - ar * 0.7)
     ctx.line_to(ax + ar * 0.1, ay - ar * 1.15)
@@ -134,12 +148,12 @@ def _cat(ctx, cx, cy, r):
         shapes.ellipse(ctx, cx + s * hr * 0.4, hy - hr * 0.1, hr * 0.13, hr * 0.18)
         ctx.set_source_rgb(*palette.OUTLINE)
         ctx.fill()
-        ctx.move_to(cx + s * hr * 0.35, hy + hr * 0.3)
-        ctx.line_to(cx + s * hr * 1.2, hy + hr * 0.2)
-        ctx.move_to(cx + s * hr * 0.35, hy + hr * 0.42)
-        ctx.line_to(cx + s * hr * 1.2, hy + hr * 0.5)
-    ctx.set_line_width(2.5)
-    ctx.stroke()
+        ctx.move_to(cx + s * hr * 0.45, hy + hr * 0.3)
+        ctx.line_to(cx + s * hr * 1.25, hy + hr * 0.2)
+        ctx.move_to(cx + s * hr * 0.45, hy + hr * 0.42)
+        ctx.line_to(cx + s * hr * 1.25, hy + hr * 0.52)
+        ctx.set_line_width(2.5)
+        ctx.stroke()
     shapes.heart(ctx, cx, hy + hr * 0.22, hr * 0.25)
     ctx.set_source_rgb(*palette.PINK)
     ctx.fill()
