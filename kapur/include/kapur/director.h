@@ -110,7 +110,6 @@ private:
     bool animating_ = true;
     bool ended_ = false;
     bool started_ = false;
-    bool inFrame_ = false;  // end() inside a frame drops the scenes when the frame's updates are done
     bool displayStats_ = false;
     double interval_ = 1.0 / 60.0;
     uint64_t frameIndex_ = 0;

@@ -101,7 +101,8 @@ void Director::end() {
     ended_ = true;
     fading_ = false;
     input_.clear();
-    if (!inFrame_) finishEnding();
+    // At once, also from inside a call-back: what the frame still holds it has retained.
+    finishEnding();
     trace("end", "");
 }
 
@@ -119,7 +120,6 @@ void Director::mainLoop(double dt) {
         drainAutoreleasePool();
         return;
     }
-    inFrame_ = true;
     applyPendingScene();
     deliverInput();
     scheduler_.update(float(dt));
@@ -128,12 +128,7 @@ void Director::mainLoop(double dt) {
         advanceFade(dt);
     else
         applyPendingScene();
-    inFrame_ = false;
-    if (ended_) {
-        finishEnding();
-    } else if (renderer_) {
-        drawScene();
-    }
+    if (renderer_ && !ended_) drawScene();
     drainAutoreleasePool();
     if (started_) ++frameIndex_;
 }
@@ -270,7 +265,6 @@ void Director::purge() {
     animating_ = true;
     ended_ = false;
     started_ = false;
-    inFrame_ = false;
     displayStats_ = false;
     interval_ = 1.0 / 60.0;
     frameIndex_ = 0;
