@@ -119,16 +119,17 @@ TEST_F(Chooser, LowercaseLetsALaterLetterWin) {
     ScenePlay02DialogPilihHuruf* layer = open(true);
     tap(letterAt(true, 2));
     EXPECT_FALSE(layer->isFrozen());
-    seconds(0.5);
+    seconds(0.9);
     tap(letterAt(true, 20));  // t, well away from b's path
     EXPECT_EQ(CustomVar::abjad, 20);
     EXPECT_EQ(layer->letter(20)->getZOrder(), 3);
 
-    // The first flight ends at 1.5 s and closes; the later flight stops where it was.
-    seconds(1.0);
+    // The first flight ends at 1.5 s and closes; the later flight, half way, stops where it was.
+    seconds(0.6);
     EXPECT_TRUE(layer->isFrozen());
     const float stoppedScale = layer->letter(20)->getScale();
-    EXPECT_LT(stoppedScale, 0.25f);
+    EXPECT_GT(stoppedScale, 0.16f);
+    EXPECT_LT(stoppedScale, 0.23f);
     seconds(1.0);
     EXPECT_FLOAT_EQ(layer->letter(20)->getScale(), stoppedScale);
     EXPECT_EQ(CustomVar::abjad, 20);

@@ -248,6 +248,9 @@ TEST_F(WritingScene, TheChooserButtonLeavesAtOnceBetweenStrokes) {
 TEST_F(WritingScene, HomeClosesWithCleanInkAndHiddenLetter) {
     open(1);
     stroke(rightStroke(0));
+    stroke(rightStroke(1));
+    const std::vector<Vec2> last = rightStroke(2);
+    press(last[0], 2);  // a second finger is tracing the last stroke when Home is pressed
     tap(kHome);
     ScenePlay02MenulisHurufBesar* layer = scene();
     ASSERT_NE(layer, nullptr) << "the menu does not exist yet, so the scene stays, frozen";
@@ -256,8 +259,13 @@ TEST_F(WritingScene, HomeClosesWithCleanInkAndHiddenLetter) {
     EXPECT_EQ(inkDots(), 0u);
     EXPECT_FALSE(layer->canvas().letterImage()->isVisible());
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(layer->canvas().startMarker(i)->isVisible());
-    stroke(rightStroke(1));
+
+    for (size_t i = 1; i < last.size(); ++i) drag(last[i], 2);
+    lift(last.back(), 2);
     EXPECT_EQ(inkDots(), 0u) << "closing takes no touch";
+    EXPECT_EQ(judge().strokeIndex(), 2) << "and ends no stroke: no verdict for the unfinished letter";
+    EXPECT_FALSE(trace.has("effect sfx/star.ogg"));
+    EXPECT_FALSE(trace.has("effect sfx/salah.ogg"));
 }
 
 TEST_F(WritingScene, EachVisitCountsOneUseOfModuleTwo) {
