@@ -49,19 +49,25 @@ def generator_files(screens_dir=SCREENS):
                   if n.endswith(".py") and not n.startswith("_"))
 
 
-def load_generators(screens_dir=SCREENS):
-    """Imports every generator module; returns {generator name: source path}."""
+def load_modules(screens_dir=SCREENS):
+    """Imports every generator module afresh (the registry is emptied first); returns
+    {generator name: module}."""
     registry.clear()
-    found = {}
+    modules = {}
     for path in generator_files(screens_dir):
         name = os.path.splitext(os.path.basename(path))[0]
         registry.begin_generator(name)
         spec = importlib.util.spec_from_file_location("screens." + name, path)
         module = importlib.util.module_from_spec(spec)
         spec.loader.exec_module(module)
-        found[name] = path
+        modules[name] = module
     registry.begin_generator(None)
-    return found
+    return modules
+
+
+def load_generators(screens_dir=SCREENS):
+    """Imports every generator module; returns {generator name: source path}."""
+    return {name: module.__file__ for name, module in load_modules(screens_dir).items()}
 
 
 def outputs_by_generator():

@@ -6,6 +6,10 @@ nothing cut off by the screen edge, nothing important hidden under another image
 
 Each screen is a list of (image, x, y, scale, rotation) in design points (y up) and degrees
 (clockwise, as the engine turns nodes), drawn in order. A missing image is drawn as a red box.
+A generator module under screens/ may add screens of its own with a module-level dict
+PREVIEW = {"screen name": [nodes]}; tests/art/test_layout.py checks them all.
+A node may end with a sixth element, OFF_EDGE, when its image runs off the screen on purpose
+(a band that starts beyond the edge); the layout test then lets it cross the edge.
 """
 import argparse
 import math
@@ -13,6 +17,9 @@ import os
 import sys
 
 import cairo
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from artkit.layout import OFF_EDGE  # noqa: E402,F401 - part of this module's table format
 
 W, H = 1024, 768
 
@@ -63,7 +70,19 @@ SCREENS = {
 }
 
 
-def draw_node(ctx, assets, name, x, y, scale, rotation):
+def all_screens():
+    """The screens above plus every PREVIEW table of the generator modules."""
+    import build_gfx
+    screens = dict(SCREENS)
+    for name, module in build_gfx.load_modules().items():
+        for screen, nodes in getattr(module, "PREVIEW", {}).items():
+            if screen in screens:
+                raise ValueError("preview screen %r of %s is already taken" % (screen, name))
+            screens[screen] = nodes
+    return screens
+
+
+def draw_node(ctx, assets, name, x, y, scale, rotation, *flags):
     frame = None
     if "#" in name:
         name, frame = name.split("#")
@@ -94,7 +113,7 @@ def draw_node(ctx, assets, name, x, y, scale, rotation):
     ctx.restore()
 
 
-def render(assets, screen, out):
+def render(assets, nodes, out):
     # A margin around the screen shows anything that sticks out of it.
     margin = 60
     surface = cairo.ImageSurface(cairo.FORMAT_RGB24, W + 2 * margin, H + 2 * margin)
@@ -105,7 +124,7 @@ def render(assets, screen, out):
     ctx.rectangle(0, 0, W, H)
     ctx.set_source_rgb(0, 0, 0)
     ctx.fill()
-    for node in SCREENS[screen]:
+    for node in nodes:
         draw_node(ctx, assets, *node)
     ctx.rectangle(0, 0, W, H)
     ctx.set_source_rgb(1, 0.2, 0.6)
@@ -118,12 +137,16 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--assets", required=True)
     parser.add_argument("--out", required=True, help="folder for <screen>.png")
-    parser.add_argument("--screen", action="append", choices=sorted(SCREENS))
+    parser.add_argument("--screen", action="append", help="only this screen (repeatable)")
     args = parser.parse_args(argv)
+    screens = all_screens()
+    unknown = set(args.screen or []) - set(screens)
+    if unknown:
+        parser.error("no such screen: %s (have %s)" % (", ".join(sorted(unknown)), ", ".join(sorted(screens))))
     os.makedirs(args.out, exist_ok=True)
-    for screen in args.screen or sorted(SCREENS):
+    for screen in args.screen or sorted(screens):
         path = os.path.join(args.out, screen + ".png")
-        render(args.assets, screen, path)
+        render(args.assets, screens[screen], path)
         print(path)
     return 0
 

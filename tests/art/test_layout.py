@@ -3,8 +3,9 @@
 
     /usr/bin/python3 test_layout.py --assets build/assets --gfx art/gfx
 
-The screens are the ones of art/gfx/preview.py (image, x, y, scale, rotation); images another
-build tree has not made yet are skipped.
+The screens are the ones of art/gfx/preview.py and the PREVIEW tables of the generators (image,
+x, y, scale, rotation[, OFF_EDGE]); images this build tree has not made are skipped, and so are
+nodes marked OFF_EDGE, which run off the screen on purpose.
 """
 import argparse
 import itertools
@@ -58,10 +59,10 @@ def on_screen_corners(box, size, x, y, scale, rotation):
 
 class RestingLayout(unittest.TestCase):
     def test_nothing_sticks_out_of_the_screen(self):
-        for screen, nodes in sorted(preview.SCREENS.items()):
-            for rel, x, y, scale, rotation in nodes:
+        for screen, nodes in sorted(preview.all_screens().items()):
+            for rel, x, y, scale, rotation, *flags in nodes:
                 box, size = opaque_box(rel)
-                if box is None:
+                if box is None or preview.OFF_EDGE in flags:
                     continue
                 with self.subTest(screen=screen, image=rel):
                     for cx, cy in on_screen_corners(box, size, x, y, scale, rotation):
@@ -74,7 +75,7 @@ class RestingLayout(unittest.TestCase):
                        if n[0].startswith("gfx/Button") and "ForParents" not in n[0] and "Musik" not in n[0]]
         self.assertEqual(len(round_nodes), 7)
         circles = []
-        for rel, x, y, scale, _ in round_nodes:
+        for rel, x, y, scale, *_ in round_nodes:
             box, _size = opaque_box(rel)
             circles.append((rel, x, y, max(box[2] - box[0], box[3] - box[1]) * scale / 2))
         for (n1, x1, y1, r1), (n2, x2, y2, r2) in itertools.combinations(circles, 2):

@@ -9,3 +9,6 @@ SCREEN_H = 768
 def on_screen(x, y):
     """Image coordinates, in a full-screen image, of the design point (x, y)."""
     return x, SCREEN_H - y
+
+# Marks a preview node (see preview.py) whose image runs off the screen on purpose.
+OFF_EDGE = "off-edge"
