@@ -3,9 +3,10 @@
 
 For each set (uppercase, lowercase, digits) and character:
   - the blank image, which is also the tracing mask: the centre lines stroked with round caps and
-    joins at BODY_WIDTH design points, a pale body with a soft outline, fully opaque inside and
-    fully transparent outside. A finger sample counts as on the letter when it lies within
-    BODY_WIDTH / 2 = 40 design points of a centre line (at scale 1); further out it is off.
+    joins at BODY_WIDTH design points (DIGIT_BODY_WIDTH for digits), a pale body with a soft
+    outline, fully opaque inside and fully transparent outside. A finger sample counts as on the
+    letter when it lies within half the body width of a centre line - 40 design points for letters
+    at scale 1 (30 in word writing, at scale 0.75), 45 for digits; further out it is off.
   - one stroke guide per guided stroke: the stroke's path dotted, with an arrow at its end,
     drawn around the guide position (the image's centre).
   - for letters, the chooser picture: a bold, colourful letter on a 600 x 600 image.
@@ -34,6 +35,7 @@ import strokes as strokes_module  # noqa: E402
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 BODY_WIDTH = 80.0           # design points; ink dots have radius 36
+DIGIT_BODY_WIDTH = 90.0     # digits are fewer and rounder; their fixed checkpoints need it
 OUTLINE_WIDTH = 5.0         # the soft outline inside the body's edge
 MARGIN = 36                 # transparent pixels beyond the body's edge on every side
 BODY_FILL = (0.99, 0.96, 0.86)
@@ -61,7 +63,7 @@ SETS = {
     "lowercase": {"file": "lowercase.strokes", "blank": "HurufKecilBlank{n}.png",
                   "guide": lambda n, g: f"HurufKecilPola{n:02d}{g}.png",
                   "chooser": "HurufKecil{n}.png"},
-    "digits": {"file": "digits.strokes", "blank": "AngkaBlank{n}.png",
+    "digits": {"file": "digits.strokes", "blank": "AngkaBlank{n}.png", "body": DIGIT_BODY_WIDTH,
                "guide": lambda n, g: f"AngkaArah{n}{g}.png", "chooser": None},
 }
 
@@ -89,16 +91,16 @@ def design_surface(width, height, centre):
     return surface, ctx
 
 
-def draw_blank(char, origin):
+def draw_blank(char, origin, body=BODY_WIDTH):
     x0, y0, x1, y1 = char.bounds()
-    reach = BODY_WIDTH / 2 + MARGIN
+    reach = body / 2 + MARGIN
     width = even_ceil(2 * max(origin[0] - x0, x1 - origin[0]) + 2 * reach)
     height = even_ceil(2 * max(origin[1] - y0, y1 - origin[1]) + 2 * reach)
     surface, ctx = design_surface(width, height, origin)
     ctx.set_line_cap(cairo.LINE_CAP_ROUND)
     ctx.set_line_join(cairo.LINE_JOIN_ROUND)
     # Outline first, all strokes, then the fill, so crossings show no seams.
-    for width_, colour in ((BODY_WIDTH, BODY_OUTLINE), (BODY_WIDTH - 2 * OUTLINE_WIDTH, BODY_FILL)):
+    for width_, colour in ((body, BODY_OUTLINE), (body - 2 * OUTLINE_WIDTH, BODY_FILL)):
         ctx.set_line_width(width_)
         ctx.set_source_rgb(*colour)
         for s in char.strokes:
@@ -239,7 +241,8 @@ def build_set(name, spec, gfx, index, code_digest):
     for number, char in sorted(stroke_set.characters.items()):
         base = hashlib.sha256((code_digest + name + repr(origin) + "\n".join(char.source))
                               .encode()).hexdigest()
-        jobs = [(spec["blank"].format(n=number), lambda c=char: draw_blank(c, origin))]
+        body = spec.get("body", BODY_WIDTH)
+        jobs = [(spec["blank"].format(n=number), lambda c=char: draw_blank(c, origin, body))]
         for s in char.strokes:
             if s.guide is not None:
                 jobs.append((spec["guide"](number, s.guide), lambda st=s: draw_guide(st)))

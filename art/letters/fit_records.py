@@ -215,7 +215,7 @@ def checkpoint_distances(stroke, n):
     tail = min(12.0, 0.08 * length)
     head = min(8.0, 0.05 * length)
     bowl = math.dist(stroke.points[0], stroke.points[-1]) < 0.5 * length
-    firsts = [f / 20 for f in range(4 if bowl else 0, 11)]
+    firsts = [f / 20 for f in range(2 if bowl else 0, 11)]
     lasts = [1 - f / 20 for f in range(0, 9)]
     candidates = []
     for first in firsts:
