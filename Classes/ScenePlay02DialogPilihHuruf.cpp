@@ -5,6 +5,7 @@
 
 #include "CustomVar.h"
 #include "GlobalVar.h"
+#include "SceneMenu.h"
 #include "ScenePlay02MenulisHurufBesar.h"
 #include "kapur/actions.h"
 #include "kapur/audio.h"
@@ -196,7 +197,9 @@ void ScenePlay02DialogPilihHuruf::afterClosing() {
         case 1:
             openWritingScene();
             break;
-        // TODO(menu): 0 opens SceneMenu::scene() once SceneMenu exists.
+        case 0:
+            kapur::Director::get().replaceScene(SceneMenu::scene());
+            break;
         default:
             // An unlisted selector: the scene stays, frozen.
             break;

@@ -3,6 +3,7 @@
 #include "CharacterTables.h"
 #include "CustomVar.h"
 #include "GlobalVar.h"
+#include "SceneMenu.h"
 #include "ScenePlay02DialogPilihHuruf.h"
 #include "kapur/actions.h"
 #include "kapur/audio.h"
@@ -195,7 +196,9 @@ void ScenePlay02MenulisHurufBesar::afterClosing() {
         case 1:
             kapur::Director::get().replaceScene(ScenePlay02DialogPilihHuruf::scene());
             break;
-        // TODO(menu): 0 opens SceneMenu::scene() once SceneMenu exists.
+        case 0:
+            kapur::Director::get().replaceScene(SceneMenu::scene());
+            break;
         default:
             // An unlisted selector: the scene stays, frozen.
             break;

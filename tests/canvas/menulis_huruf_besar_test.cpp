@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "CustomVar.h"
+#include "SceneMenu.h"
 #include "ScenePlay02DialogPilihHuruf.h"
 #include "ScenePlay02MenulisHurufBesar.h"
 #include "kapur/dot_node.h"
@@ -251,21 +252,23 @@ TEST_F(WritingScene, HomeClosesWithCleanInkAndHiddenLetter) {
     stroke(rightStroke(1));
     const std::vector<Vec2> last = rightStroke(2);
     press(last[0], 2);  // a second finger is tracing the last stroke when Home is pressed
-    tap(kHome);
     ScenePlay02MenulisHurufBesar* layer = scene();
-    ASSERT_NE(layer, nullptr) << "the menu does not exist yet, so the scene stays, frozen";
+    layer->retain();  // the menu replaces it at the tap; what it left behind is read after
+    tap(kHome);
+    EXPECT_NE(runningLayer<SceneMenu>(), nullptr);
     EXPECT_EQ(layer->nextSceneSelector(), 0);
     EXPECT_TRUE(layer->isFrozen());
-    EXPECT_EQ(inkDots(), 0u);
+    EXPECT_EQ(layer->canvas().ink()->dotCount(), 0u);
     EXPECT_FALSE(layer->canvas().letterImage()->isVisible());
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(layer->canvas().startMarker(i)->isVisible());
 
     for (size_t i = 1; i < last.size(); ++i) drag(last[i], 2);
     lift(last.back(), 2);
-    EXPECT_EQ(inkDots(), 0u) << "closing takes no touch";
-    EXPECT_EQ(judge().strokeIndex(), 2) << "and ends no stroke: no verdict for the unfinished letter";
+    EXPECT_EQ(layer->canvas().ink()->dotCount(), 0u) << "closing takes no touch";
+    EXPECT_EQ(layer->canvas().judge().strokeIndex(), 2) << "and ends no stroke: no verdict for the unfinished letter";
     EXPECT_FALSE(trace.has("effect sfx/star.ogg"));
     EXPECT_FALSE(trace.has("effect sfx/salah.ogg"));
+    layer->release();
 }
 
 TEST_F(WritingScene, EachVisitCountsOneUseOfModuleTwo) {
