@@ -137,6 +137,16 @@ def bush(ctx, cx, base_y, size, colour=palette.GRASS):
         shapes.gloss(ctx, cx + dx * size, base_y + dy * size, size * 0.2, size * 0.09, alpha=0.3)
 
 
+def tree(ctx, cx, base_y, size, crown=palette.GRASS):
+    """A lollipop tree: a brown trunk under a round crown, `size` about the crown's radius."""
+    shapes.rounded_rect(ctx, cx - size * 0.16, base_y - size * 1.3, size * 0.32, size * 1.3, size * 0.1)
+    shapes.fill_outline(ctx, palette.BROWN, width=4)
+    shapes.circle(ctx, cx, base_y - size * 1.55, size)
+    shapes.fill_outline(ctx, shapes.vertical_gradient(base_y - size * 2.5, base_y - size * 0.6,
+                                                       palette.lighter(crown, 0.2), crown), width=4)
+    shapes.gloss(ctx, cx - size * 0.35, base_y - size * 2.0, size * 0.25, size * 0.14, alpha=0.35)
+
+
 def dotted_pattern(ctx, x, y, w, h, spacing, r, rgba):
     """Small dots in a staggered grid over a rectangle (for soft paper and cloth textures)."""
     ctx.set_source_rgba(*rgba)

@@ -28,6 +28,9 @@ def background_menu(ctx, w, h):
     scenery.cloud(ctx, *on_screen(440, 610), 30, alpha=0.85)
     waves_far = ((1000, 0.2), (380, 1.3))
     scenery.hill(ctx, w, h, 560, 34, waves_far, palette.HILL_FAR, outline_width=4)
+    # Little trees on the far hill, towards the sides where the ring of buttons leaves room.
+    for x, size in ((70, 26), (118, 20), (900, 24), (950, 30)):
+        scenery.tree(ctx, x, scenery.wave_y(x, 560, 34, waves_far) + 6, size)
     waves_near = ((760, 1.9), (330, 0.4))
     scenery.hill(ctx, w, h, 630, 26, waves_near, palette.lighter(palette.GRASS, 0.15))
 
