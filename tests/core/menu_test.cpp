@@ -244,6 +244,22 @@ TEST_F(MenuTest, OnlyLayersOfTheRunningSceneHearInput) {
     EXPECT_EQ(layer->log, "b1 e1");
 }
 
+TEST_F(MenuTest, FingersDownAcrossASceneChangeAreNotHeardByTheNewScene) {
+    director().touchBeganAt(1, {500, 500});
+    frames(1);
+    Scene* next = Scene::create();
+    RecordingLayer* fresh = RecordingLayer::create();
+    next->addChild(fresh);
+    director().replaceScene(next);
+    frames(1);
+    director().touchMovedAt(1, {510, 500});
+    director().touchEndedAt(1, {520, 500});
+    frames(1);
+    EXPECT_EQ(fresh->log, "");
+    tap({500, 500}, 2);
+    EXPECT_EQ(fresh->log, "b2 e2");
+}
+
 TEST_F(MenuTest, AButtonThatReplacesTheSceneIsSafe) {
     int presses = 0;
     MenuItemImage* item = MenuItemImage::create(normal, pressed, [&](Ref*) {

@@ -60,6 +60,8 @@ void Director::switchTo(Scene* scene) {
         old->onExit();
         old->cleanup();
     }
+    // Fingers down across the switch belong to the old scene; the new one never hears them.
+    touches_.forgetTouches();
     scene->onEnter();
     if (old) old->release();
 }

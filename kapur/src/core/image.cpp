@@ -46,7 +46,7 @@ Image decodePngBytes(const uint8_t* data, size_t size) {
     SDL_Surface* decoded = IMG_LoadPNG_RW(stream);
     SDL_RWclose(stream);
     if (!decoded) {
-        log("image: broken PNG: %s", IMG_GetError());
+        log("image: broken PNG (%zu bytes): %s", size, IMG_GetError());
         return {};
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ABGR8888, 0);
@@ -77,9 +77,7 @@ Image decodePngFile(const std::string& path) {
         log("image: cannot read %s", path.c_str());
         return {};
     }
-    Image image = decodePngBytes(bytes.data(), bytes.size());
-    if (image.empty()) log("image: %s shows nothing", path.c_str());
-    return image;
+    return decodePngBytes(bytes.data(), bytes.size());
 }
 
 bool writePngFile(const std::string& path, const Image& image) {

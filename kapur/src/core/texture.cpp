@@ -76,7 +76,9 @@ void TextureCache::removeAll() {
 }
 
 void TextureCache::reloadAllTextures() {
-    for (auto& entry : textures_) entry.second->reloadFromSource();
+    // A file that was missing or broken has nothing to restore (and would only log again).
+    for (auto& entry : textures_)
+        if (entry.second->pixelWidth() > 0) entry.second->reloadFromSource();
 }
 
 }  // namespace kapur
