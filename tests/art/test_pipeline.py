@@ -16,15 +16,15 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pngfile  # noqa: E402
 
-build_gfx = registry = png = buttons = None
+build_gfx = registry = png = buttons = text = None
 
 
 def load(gfx_dir):
-    global build_gfx, registry, png, buttons
+    global build_gfx, registry, png, buttons, text
     sys.path.insert(0, gfx_dir)
     import build_gfx as b
-    from artkit import buttons as bt, png as p, registry as r
-    build_gfx, registry, png, buttons = b, r, p, bt
+    from artkit import buttons as bt, png as p, registry as r, text as t
+    build_gfx, registry, png, buttons, text = b, r, p, bt, t
 
 
 def pixels(path):
@@ -131,6 +131,18 @@ class Registry(unittest.TestCase):
         self.assertLess(int(b[15, 10, 1]), int(a[15, 10, 1]))
         # The normal face casts its shadow in the bottom rows.
         self.assertGreater(a[-1, 10, 3], 0)
+
+
+class GameFont(unittest.TestCase):
+    def test_andika_is_found_and_a_fallback_face_is_refused(self):
+        text.require_font()
+        saved = text.FAMILY
+        try:
+            text.FAMILY = "No Such Family For Menulis"
+            with self.assertRaises(RuntimeError):
+                text.require_font()
+        finally:
+            text.FAMILY = saved
 
 
 GENERATOR = """

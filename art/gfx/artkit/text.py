@@ -12,11 +12,26 @@ FAMILY = "Andika"
 FONT_FILE = "/usr/share/fonts/truetype/andika/Andika-Bold.ttf"
 
 
+# Advance of PROBE in Andika Bold at 100 px: another face gives another width.
+PROBE = "Hamburgefonstiv"
+PROBE_ADVANCE = 837.4
+
+
 def require_font():
-    """Fails with a clear message when the game font is missing; cairo would silently fall back
-    to another face and every word would change."""
+    """Fails with a clear message when the game font is missing or fontconfig does not find it;
+    cairo would silently fall back to another face and every word would change."""
     if not os.path.exists(FONT_FILE):
         raise RuntimeError("font %s is missing: install the Debian package fonts-sil-andika" % FONT_FILE)
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, 1, 1)
+    ctx = cairo.Context(surface)
+    options = cairo.FontOptions()
+    options.set_hint_metrics(cairo.HINT_METRICS_OFF)
+    ctx.set_font_options(options)
+    set_font(ctx, 100)
+    advance = ctx.text_extents(PROBE).x_advance
+    if abs(advance - PROBE_ADVANCE) > PROBE_ADVANCE * 0.005:
+        raise RuntimeError("cairo does not draw with %s (probe width %.1f, expected %.1f): is the font known "
+                           "to fontconfig? (fc-cache -f)" % (FONT_FILE, advance, PROBE_ADVANCE))
 
 
 def set_font(ctx, size, bold=True):
