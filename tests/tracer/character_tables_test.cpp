@@ -32,7 +32,6 @@ protected:
     void SetUp() override {
         table_ = tracer::findCharacterTable(GetParam());
         ASSERT_NE(table_, nullptr);
-        if (table_->record(table_->first).strokeCount == 0) GTEST_SKIP() << "table not drawn yet";
         std::string error;
         ASSERT_TRUE(tracer::loadStrokeFile(kAssets + "/strokes/" + table_->strokeFile, strokes_, error))
             << error;
