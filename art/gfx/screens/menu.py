@@ -227,9 +227,26 @@ def play(ctx, w, fh):
     round_face(ctx, w, fh, palette.GREEN, _play_triangle)
 
 
+def _lock(ctx, cx, cy, r):
+    # The parents' area is behind a gate: a small padlock says so.
+    ctx.arc(cx, cy - r * 0.15, r * 0.42, math.pi, 2 * math.pi)
+    ctx.set_line_width(r * 0.34)
+    ctx.set_source_rgb(*palette.OUTLINE)
+    ctx.stroke()
+    ctx.arc(cx, cy - r * 0.15, r * 0.42, math.pi, 2 * math.pi)
+    ctx.set_line_width(r * 0.14)
+    ctx.set_source_rgb(*palette.GREY)
+    ctx.stroke()
+    shapes.rounded_rect(ctx, cx - r * 0.62, cy - r * 0.2, r * 1.24, r * 0.95, r * 0.2)
+    shapes.fill_outline(ctx, palette.YELLOW, width=3)
+    shapes.circle(ctx, cx, cy + r * 0.22, r * 0.13)
+    ctx.set_source_rgb(*palette.OUTLINE)
+    ctx.fill()
+
+
 @button_pair("gfx/ButtonForParents", 220, 60)
 def for_parents(ctx, w, fh):
-    pill_face(ctx, w, fh, palette.hex_colour("#5C6BC0"), "Orang Tua", size=28)
+    pill_face(ctx, w, fh, palette.hex_colour("#5C6BC0"), "Orang Tua", size=28, icon=_lock, icon_space=34)
 
 
 def _note(ctx, cx, cy, r):
