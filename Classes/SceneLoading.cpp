@@ -1,6 +1,7 @@
 #include "SceneLoading.h"
 
 #include "GlobalVar.h"
+#include "SceneMenu.h"
 #include "kapur/actions.h"
 #include "kapur/audio.h"
 #include "kapur/director.h"
@@ -8,10 +9,6 @@
 #include "kapur/progress_bar.h"
 #include "kapur/scene.h"
 #include "kapur/sprite.h"
-// The menu is written alongside; until it exists the loading screen stays up at its end.
-#if __has_include("SceneMenu.h")
-#include "SceneMenu.h"
-#endif
 
 namespace {
 
@@ -89,9 +86,7 @@ void SceneLoading::afterClosing() {
     kapur::soundEngine().stopAllEffects();
     switch (nextScene) {
     case 0:
-#if __has_include("SceneMenu.h")
         kapur::Director::get().replaceScene(SceneMenu::scene());
-#endif
         break;
     default:
         break;

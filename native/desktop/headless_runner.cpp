@@ -260,14 +260,26 @@ HeadlessRunner::HeadlessRunner(const ProgramOptions& options, std::FILE* trace, 
 
 HeadlessRunner::~HeadlessRunner() = default;
 
+void HeadlessRunner::launch() {
+    engine_->writer.setFrame(0);
+    entry::surfaceCreated(engine_->settings.width, engine_->settings.height);
+}
+
+bool HeadlessRunner::execute(const ScriptCommand& command) {
+    if (engine_->ended()) return true;
+    return engine_->execute(command);
+}
+
+bool HeadlessRunner::hasEnded() const { return engine_->ended(); }
+
+long long HeadlessRunner::frame() const { return engine_->frame; }
+
 bool HeadlessRunner::run(const std::vector<ScriptCommand>& commands) {
-    Engine& e = *engine_;
-    e.writer.setFrame(0);
-    entry::surfaceCreated(e.settings.width, e.settings.height);
+    launch();
     bool allShotsWritten = true;
     for (const ScriptCommand& command : commands) {
-        if (e.ended()) break;
-        if (!e.execute(command)) allShotsWritten = false;
+        if (hasEnded()) break;
+        if (!execute(command)) allShotsWritten = false;
     }
     return allShotsWritten;
 }

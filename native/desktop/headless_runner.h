@@ -30,6 +30,13 @@ public:
     // game ends. False when any shot failed.
     bool run(const std::vector<ScriptCommand>& commands);
 
+    // The same in steps: the launch, then one command at a time (false: a shot failed).
+    void launch();
+    bool execute(const ScriptCommand& command);
+    bool hasEnded() const;
+    // Frames run since the launch (frame 0).
+    long long frame() const;
+
 private:
     struct Engine;
     std::unique_ptr<Engine> engine_;

@@ -1,0 +1,125 @@
+// The menulis program run as a user runs it: options, script errors, the sample script and
+// its trace, shots, a lost surface, determinism.
+#include <gtest/gtest.h>
+
+#include "kapur/image.h"
+#include "menulis_process.h"
+
+namespace {
+
+const std::string kScripts = MENULIS_TEST_SCRIPTS;
+
+int occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+class RunnerProgram : public ::testing::Test {
+protected:
+    ProgramRun headless(const std::string& script, std::vector<std::string> extra = {}) {
+        writeFile(folder.file("script.txt"), script);
+        std::vector<std::string> args = {"--headless", "--script", "script.txt", "--trace",
+                                         "trace.txt", "--data-dir", "data"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return runMenulis(args, "", folder.path());
+    }
+    std::string trace() const { return readFile(folder.file("trace.txt")); }
+
+    ScratchFolder folder;
+};
+
+TEST_F(RunnerProgram, HelpAndBadOptions) {
+    const ProgramRun help = runMenulis({"--help"}, "", folder.path());
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--headless"), std::string::npos);
+    const ProgramRun bad = runMenulis({"--headless", "--speed", "2"}, "", folder.path());
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.err.find("unknown option '--speed'"), std::string::npos) << bad.err;
+    EXPECT_NE(bad.err.find("usage:"), std::string::npos);
+}
+
+TEST_F(RunnerProgram, BadLinesAreReportedBeforeAnythingRuns) {
+    const ProgramRun run = headless("wait 1\nfly 3\n# fine\ntap 10\ngoto SceneNowhere\nwait 2\n");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err,
+              "script.txt:2: unknown command 'fly'\n"
+              "script.txt:4: usage: tap X Y\n"
+              "script.txt:5: no scene class 'SceneNowhere'\n");
+    EXPECT_EQ(trace().find("scene SceneSplash"), std::string::npos) << "the game never started";
+}
+
+TEST_F(RunnerProgram, UnreadableScriptIsABadScript) {
+    const ProgramRun run = runMenulis({"--headless", "--script", "missing.txt"}, "", folder.path());
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("cannot read the script 'missing.txt'"), std::string::npos) << run.err;
+}
+
+TEST_F(RunnerProgram, ScriptFromStandardInputTraceToStandardOutput) {
+    const ProgramRun run = runMenulis({"--headless", "--data-dir", "data"}, "wait 0.1\n", folder.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("0.000 host hideBanner\n", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("0.017 effect sfx/tamarek.ogg\n"), std::string::npos) << run.out;
+}
+
+TEST_F(RunnerProgram, SampleScriptGivesItsTrace) {
+    const ProgramRun run =
+        runMenulis({"--headless", "--script", kScripts + "/launch.script", "--trace", "trace.txt",
+                    "--data-dir", "data"},
+                   "", folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> expected = traceEvents(readFile(kScripts + "/launch.trace"));
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(traceEvents(trace()), expected);
+}
+
+TEST_F(RunnerProgram, ShotIsTheFrameAtTheRequestedSize) {
+    const std::string script = "wait 1\nshot splash\nwait 3.6\nshot loading\n";
+    const ProgramRun noFolder = headless(script, {"--size", "640x480", "--shots", "pictures"});
+    EXPECT_EQ(noFolder.exitCode, 1) << "a shots folder that does not exist fails the shot";
+    EXPECT_NE(noFolder.err.find("shot splash"), std::string::npos) << noFolder.err;
+    EXPECT_NE(trace().find("scene SceneLoading"), std::string::npos) << "and the script runs on";
+
+    std::system(("mkdir -p " + folder.file("pictures")).c_str());
+    const ProgramRun run = headless(script, {"--size", "640x480", "--shots", "pictures"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (const char* name : {"splash", "loading"}) {
+        const kapur::Image picture = kapur::decodePngFile(folder.file("pictures/") + name + ".png");
+        ASSERT_EQ(picture.width, 640) << name;
+        ASSERT_EQ(picture.height, 480) << name;
+        // Not one flat colour: the screen's art is in it.
+        size_t differing = 0;
+        for (size_t i = 4; i < picture.pixels.size(); i += 4) {
+            differing += picture.pixels[i] != picture.pixels[0] || picture.pixels[i + 1] != picture.pixels[1];
+        }
+        EXPECT_GT(differing, picture.pixels.size() / 40) << name;
+    }
+    const kapur::Image splash = kapur::decodePngFile(folder.file("pictures/splash.png"));
+    const kapur::Image loading = kapur::decodePngFile(folder.file("pictures/loading.png"));
+    EXPECT_NE(splash.pixels, loading.pixels);
+}
+
+TEST_F(RunnerProgram, LostSurfaceRestoresTheSamePicture) {
+    const ProgramRun run = headless("wait 4.6\nshot before\nsurface 1024 768\nshot after\ndump\n",
+                                    {"--shots", "."});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const kapur::Image before = kapur::decodePngFile(folder.file("before.png"));
+    const kapur::Image after = kapur::decodePngFile(folder.file("after.png"));
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(before.width, after.width);
+    EXPECT_TRUE(before.pixels == after.pixels) << "textures and shaders are back after the restore";
+    EXPECT_EQ(occurrences(trace(), "scene SceneSplash"), 1) << "no second launch";
+    EXPECT_NE(trace().find("node 2 ProgressBar"), std::string::npos) << "the loading screen runs on";
+}
+
+TEST_F(RunnerProgram, SameScriptSameTrace) {
+    const std::string script = "wait 5.5\nmonkey 300 7\nwait 1\n";
+    ASSERT_EQ(headless(script).exitCode, 0);
+    const std::string first = trace();
+    std::system(("rm -rf " + folder.file("data")).c_str());
+    ASSERT_EQ(headless(script).exitCode, 0);
+    EXPECT_EQ(trace(), first);
+    EXPECT_GT(first.size(), 100u);
+}
+
+}  // namespace
