@@ -104,6 +104,22 @@ TEST_F(DotsTest, NewDotsAddToTheInkAndAClearOrMoveRedrawsIt) {
     EXPECT_EQ(pixelAt(frame, 500, 300), kWhitePixel);
 }
 
+TEST_F(DotsTest, InkShowsFromCornerToCornerAsItGrows) {
+    DotList list;
+    list.dots.push_back({0, 0, 36, kInk});
+    Image frame = frameWithDots(list);
+    EXPECT_EQ(pixelAt(frame, 0, 0), kBlackPixel);
+    EXPECT_EQ(pixelAt(frame, 30, 10), kBlackPixel);
+    EXPECT_EQ(pixelAt(frame, 40, 0), kWhitePixel);
+
+    list.dots.push_back({1024, 768, 36, kInk});
+    frame = frameWithDots(list);
+    EXPECT_EQ(pixelAt(frame, 1023, 767), kBlackPixel) << "the shown part of the canvas grew with the ink";
+    EXPECT_EQ(pixelAt(frame, 1000, 760), kBlackPixel);
+    EXPECT_EQ(pixelAt(frame, 0, 0), kBlackPixel);
+    EXPECT_EQ(pixelAt(frame, 512, 384), kWhitePixel);
+}
+
 TEST_F(DotsTest, TwentyThousandDotsCostOneDrawCallOnceInTheCanvas) {
     DotList list;
     for (int i = 0; i < 20000; ++i) list.dots.push_back({float(i % 1000) + 12, float(i / 1000) * 36 + 20, 36, kInk});

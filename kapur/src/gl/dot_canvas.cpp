@@ -62,6 +62,7 @@ bool DotCanvas::create(int pixelWidth, int pixelHeight) {
     width = pixelWidth;
     height = pixelHeight;
     drawnCount = 0;
+    hasInk = false;
     if (!complete) destroy();
     return complete;
 }
@@ -72,6 +73,22 @@ void DotCanvas::destroy() {
     framebuffer = texture = 0;
     width = height = 0;
     drawnCount = 0;
+    hasInk = false;
+}
+
+void DotCanvas::addToInkBox(const DotVertex corners[4]) {
+    for (int i = 0; i < 4; ++i) {
+        const float x = corners[i].x, y = corners[i].y;
+        if (!hasInk) {
+            inkLeft = inkRight = x;
+            inkBottom = inkTop = y;
+            hasInk = true;
+        }
+        inkLeft = std::fmin(inkLeft, x);
+        inkRight = std::fmax(inkRight, x);
+        inkBottom = std::fmin(inkBottom, y);
+        inkTop = std::fmax(inkTop, y);
+    }
 }
 
 bool DotCanvas::mustRedraw(const DotList& list, const Affine& transform) const {

@@ -34,6 +34,12 @@ struct DotCanvas {
     size_t drawnCount = 0;       // dots of the list already in the texture
     Affine toScene;
     long long lastUsedFrame = 0;
+    // Design-point box around everything drawn since the last clear; only it is shown.
+    float inkLeft = 0, inkBottom = 0, inkRight = 0, inkTop = 0;
+    bool hasInk = false;
+
+    void clearInkBox() { hasInk = false; }
+    void addToInkBox(const DotVertex corners[4]);
 
     // (Re)creates the texture at the framebuffer's size; false if the driver refuses.
     bool create(int pixelWidth, int pixelHeight);

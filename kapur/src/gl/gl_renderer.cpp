@@ -253,7 +253,7 @@ struct GlRenderer::Device {
 
     // -- dots ----------------------------------------------------------------------------
     // Draws list.dots[first..] into the bound canvas, a draw call per kMaxQuadsPerDraw dots.
-    void drawDotsIntoCanvas(const DotList& list, size_t first, const Affine& toScene) {
+    void drawDotsIntoCanvas(const DotList& list, size_t first, const Affine& toScene, DotCanvas& canvas) {
         const float unitPixels = pixelsPerUnit(toScene, designToPixelX, designToPixelY);
         if (!dotProgram || unitPixels <= 0) return;
         glUseProgram(dotProgram);
@@ -264,6 +264,7 @@ struct GlRenderer::Device {
             if (!makeDotQuad(list.dots[i], toScene, unitPixels, corners)) continue;
             if (dots.full()) stats.drawCalls += dots.flush(bindDotAttributes);
             dots.add(corners);
+            canvas.addToInkBox(corners);
         }
         stats.drawCalls += dots.flush(bindDotAttributes);
     }
@@ -294,8 +295,9 @@ struct GlRenderer::Device {
             canvas.drawnCount = 0;
             canvas.revision = list.revision;
             canvas.toScene = toScene;
+            canvas.clearInkBox();
         }
-        drawDotsIntoCanvas(list, canvas.drawnCount, toScene);
+        drawDotsIntoCanvas(list, canvas.drawnCount, toScene, canvas);
         canvas.drawnCount = list.dots.size();
         glBindFramebuffer(GL_FRAMEBUFFER, GLuint(targetFramebuffer));
         if (scissorOn) glEnable(GL_SCISSOR_TEST);
@@ -357,13 +359,19 @@ void GlRenderer::drawDots(DotList& list, const Affine& toScene, uint8_t opacity)
     if (!d.frameOpen || list.dots.empty() || opacity == 0) return;
     d.flushQuads();
     DotCanvas* canvas = d.updateCanvas(list, toScene);
-    if (!canvas) return;
+    if (!canvas || !canvas->hasInk) return;
+    // Only the box around the ink goes to the frame: most of the canvas is empty, and
+    // blending it whole would cost a full-screen pass on the phone.
     const float w = d.design.width, h = d.design.height;
-    // The canvas's first row is the frame's bottom row, hence v = 0 at the bottom.
-    const Vertex composite[4] = {{0, 0, 0, 0, opacity, opacity, opacity, opacity},
-                                 {w, 0, 1, 0, opacity, opacity, opacity, opacity},
-                                 {w, h, 1, 1, opacity, opacity, opacity, opacity},
-                                 {0, h, 0, 1, opacity, opacity, opacity, opacity}};
+    const float left = std::fmax(canvas->inkLeft, 0.0f), right = std::fmin(canvas->inkRight, w);
+    const float bottom = std::fmax(canvas->inkBottom, 0.0f), top = std::fmin(canvas->inkTop, h);
+    if (!(left < right && bottom < top)) return;
+    const float u0 = left / w, u1 = right / w, v0 = bottom / h, v1 = top / h;
+    // The canvas's first row is the frame's bottom row, hence v grows upwards here.
+    const Vertex composite[4] = {{left, bottom, u0, v0, opacity, opacity, opacity, opacity},
+                                 {right, bottom, u1, v0, opacity, opacity, opacity, opacity},
+                                 {right, top, u1, v1, opacity, opacity, opacity, opacity},
+                                 {left, top, u0, v1, opacity, opacity, opacity, opacity}};
     d.addQuad(canvas->texture, composite);
 }
 
