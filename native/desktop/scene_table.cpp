@@ -3,6 +3,9 @@
 #include "scene_table.h"
 
 #include "SceneLoading.h"
+#include "ScenePlay02DialogPilihHuruf.h"
+#include "ScenePlay02MenulisHurufBesar.h"
+#include "ScenePlay03DialogPilihHuruf.h"
 #include "SceneSplash.h"
 
 namespace runner {
@@ -11,6 +14,9 @@ const std::vector<SceneEntry>& sceneTable() {
     static const std::vector<SceneEntry> table = {
         {"SceneSplash", &SceneSplash::scene},
         {"SceneLoading", &SceneLoading::scene},
+        {"ScenePlay02DialogPilihHuruf", &ScenePlay02DialogPilihHuruf::scene},
+        {"ScenePlay02MenulisHurufBesar", &ScenePlay02MenulisHurufBesar::scene},
+        {"ScenePlay03DialogPilihHuruf", &ScenePlay03DialogPilihHuruf::scene},
     };
     return table;
 }
