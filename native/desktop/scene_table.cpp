@@ -2,7 +2,10 @@
 // not written yet simply has no line, and `goto` reports it as unknown.
 #include "scene_table.h"
 
+#include "SceneBye.h"
+#include "SceneExit.h"
 #include "SceneLoading.h"
+#include "SceneMenu.h"
 #include "ScenePlay02DialogPilihHuruf.h"
 #include "ScenePlay02MenulisHurufBesar.h"
 #include "ScenePlay03DialogPilihHuruf.h"
@@ -14,6 +17,9 @@ const std::vector<SceneEntry>& sceneTable() {
     static const std::vector<SceneEntry> table = {
         {"SceneSplash", &SceneSplash::scene},
         {"SceneLoading", &SceneLoading::scene},
+        {"SceneMenu", &SceneMenu::scene},
+        {"SceneExit", &SceneExit::scene},
+        {"SceneBye", &SceneBye::scene},
         {"ScenePlay02DialogPilihHuruf", &ScenePlay02DialogPilihHuruf::scene},
         {"ScenePlay02MenulisHurufBesar", &ScenePlay02MenulisHurufBesar::scene},
         {"ScenePlay03DialogPilihHuruf", &ScenePlay03DialogPilihHuruf::scene},
