@@ -203,6 +203,20 @@ TEST_F(GlRendererTest, TexturesUploadOnceAndAgainWhenTheirPixelsChange) {
     EXPECT_EQ(renderer->stats().textureBytes, 0) << "a released texture frees its GL texture";
 }
 
+TEST_F(GlRendererTest, ARendererMadeBeforeTheOldOneGoesKeepsHearingOfReleasedTextures) {
+    std::unique_ptr<GlRenderer> newer(new GlRenderer);
+    renderer.reset();  // the one it replaces goes second, as with `renderer = make_unique<...>()`
+    TextureHandle texture = makeQuadrantTexture();
+    Vertex v[4];
+    makeQuad(0, 0, 10, 10, kWhite, v);
+    newer->beginFrame(context.pixelWidth(), context.pixelHeight(), kDesign);
+    newer->drawQuad(texture.get(), v);
+    newer->endFrame();
+    EXPECT_EQ(newer->stats().textureBytes, 2 * 2 * 4);
+    texture.reset();
+    EXPECT_EQ(newer->stats().textureBytes, 0);
+}
+
 TEST_F(GlRendererTest, ScissorKeepsDrawingInsideTheBandAtAnyFrameSize) {
     struct Case {
         int width, height;

@@ -2,9 +2,8 @@
 // restore as the application's start-up path runs it.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
-
-#include <cstdlib>
 
 #include "gl_test_support.h"
 #include "kapur/assets.h"
@@ -117,14 +116,32 @@ TEST_F(NodeTreeTest, SpritesAndColourLayersLandWhereTheirNodesSay) {
     EXPECT_EQ(pixelAt(f, 799, 620), (Rgba{200, 200, 200, 255}));
 }
 
-TEST_F(NodeTreeTest, LostContextRestoreBringsBackFileTexturesAndInk) {
-    char folder[] = "/tmp/kapur-gl-assetsXXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string gfx = std::string(folder) + "/gfx";
-    ASSERT_EQ(system(("mkdir -p " + gfx).c_str()), 0);
-    ASSERT_TRUE(writePngFile(gfx + "/Quadrants.png", quadrants()));
-    setAssetRoot(folder);
+// The quadrant image as the file gfx/Quadrants.png in a fresh asset folder.
+class FileTextureTest : public NodeTreeTest {
+protected:
+    void SetUp() override {
+        NodeTreeTest::SetUp();
+        if (IsSkipped()) return;
+        char pattern[] = "/tmp/kapur-gl-assetsXXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+        ASSERT_EQ(mkdir((folder + "/gfx").c_str(), 0755), 0);
+        ASSERT_TRUE(writePngFile(folder + "/gfx/Quadrants.png", quadrants()));
+        setAssetRoot(folder);
+    }
+    void TearDown() override {
+        NodeTreeTest::TearDown();
+        setAssetRoot(".");
+        if (!folder.empty()) {
+            unlink((folder + "/gfx/Quadrants.png").c_str());
+            rmdir((folder + "/gfx").c_str());
+            rmdir(folder.c_str());
+        }
+    }
+    std::string folder;
+};
 
+TEST_F(FileTextureTest, LostContextRestoreBringsBackFileTexturesAndInk) {
     Scene* scene = Scene::create();
     scene->addChild(ColourLayer::create(kWhite));
     Sprite* sprite = Sprite::create("gfx/Quadrants.png");
@@ -153,9 +170,31 @@ TEST_F(NodeTreeTest, LostContextRestoreBringsBackFileTexturesAndInk) {
     expectQuadrants(after, 100, 100, red, green, blue, white);
     EXPECT_EQ(pixelAt(after, 600, 460), (Rgba{0, 0, 0, 255})) << "ink";
     EXPECT_TRUE(after.pixels == before.pixels);
+}
 
-    setAssetRoot(".");
-    system(("rm -rf " + std::string(folder)).c_str());
+TEST_F(FileTextureTest, ANewRendererDecodesAgainWhatAnEarlierOneUploaded) {
+    Scene* scene = Scene::create();
+    Sprite* sprite = Sprite::create("gfx/Quadrants.png");
+    sprite->setScale(100);
+    sprite->setAnchorPoint({0, 0});
+    sprite->setPosition(100, 100);
+    scene->addChild(sprite);
+    Director::get().runWithScene(scene);
+    frame();
+    ASSERT_TRUE(sprite->getTexture()->pixels().empty());
+
+    // A runner whose frame size changed: new context, new renderer, same node tree.
+    Director::get().setRenderer(nullptr);
+    renderer.reset();
+    context.destroy();
+    ASSERT_TRUE(context.create(512, 384)) << context.error();
+    renderer.reset(new GlRenderer);
+    View::shared().setFrameSize(512, 384);
+    Director::get().setRenderer(renderer.get());
+
+    const Image f = frame();
+    EXPECT_TRUE(colourNear(pixelAtDesign(f, 150, 250), red, 3));
+    EXPECT_TRUE(colourNear(pixelAtDesign(f, 250, 150), white, 3));
 }
 
 }  // namespace

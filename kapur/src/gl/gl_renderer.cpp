@@ -183,6 +183,10 @@ struct GlRenderer::Device {
     GLuint residentTexture(Texture& texture) {
         const bool resident = ownsHandle(texture);
         if (resident && !texture.dirty) return texture.deviceHandle;
+        // A file texture uploaded by an earlier renderer (or context) and not reloaded since has
+        // dropped its pixels: decode it again. One that never decoded stays 0 x 0 and is skipped.
+        if (!resident && texture.pixels().empty() && !texture.source().empty() && texture.pixelWidth() > 0)
+            texture.reloadFromSource();
         const Image& image = texture.pixels();
         const bool usable = !image.empty() && image.pixels.size() >= size_t(image.width) * image.height * 4;
         if (!usable) {
@@ -317,10 +321,22 @@ struct GlRenderer::Device {
     }
 };
 
-GlRenderer::GlRenderer() : device_(new Device) { setTextureReleaseListener(this); }
+namespace {
+// The renderer that is the texture release listener: the newest one. A renderer replaced by
+// a newer one must not take the newer one's hook away when it goes.
+GlRenderer* g_listeningRenderer = nullptr;
+}  // namespace
+
+GlRenderer::GlRenderer() : device_(new Device) {
+    setTextureReleaseListener(this);
+    g_listeningRenderer = this;
+}
 
 GlRenderer::~GlRenderer() {
-    setTextureReleaseListener(nullptr);
+    if (g_listeningRenderer == this) {
+        setTextureReleaseListener(nullptr);
+        g_listeningRenderer = nullptr;
+    }
     device_->deleteAllObjects();
 }
 
