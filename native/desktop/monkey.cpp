@@ -14,9 +14,10 @@ public:
     // Appends one input of exactly kMonkeyFramesPerInput frames.
     void addInput(std::vector<MonkeyStep>& steps) {
         const double pick = unit();
-        if (pick < 0.45) {
+        // Back is rare: two of them in a row leave the game through the exit question.
+        if (pick < 0.50) {
             addTap(steps);
-        } else if (pick < 0.75) {
+        } else if (pick < 0.80) {
             addDrag(steps);
         } else if (pick < 0.85) {
             steps.push_back(step(MonkeyStep::Kind::Back));
