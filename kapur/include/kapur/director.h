@@ -23,7 +23,8 @@ public:
     // --- scenes ---------------------------------------------------------------------------
     // The first scene; it enters at once.
     void runWithScene(Scene* scene);
-    // Takes effect within the next frame: the old scene gets onExit, stops and is released.
+    // Takes effect at the start of the next frame: the old scene gets onExit, stops and is
+    // released; the frame that asked still runs and draws with the old scene.
     void replaceScene(Scene* scene);
     // Fades to black over half the time while the old scene keeps running, switches, fades
     // in. No input reaches either scene until the fade is over.
@@ -44,8 +45,8 @@ public:
     void end();
     bool hasEnded() const { return ended_; }
 
-    // One frame: queued input, timers and actions (dt seconds), a pending scene change,
-    // drawing (when animating and a renderer is set), autorelease drain.
+    // One frame: a pending scene change, queued input, timers and actions (dt seconds), the
+    // fade, drawing (when animating and a renderer is set), autorelease drain.
     void mainLoop(double dt);
     // Draws the running scene and the fade overlay through the renderer.
     void drawScene();

@@ -122,14 +122,13 @@ void Director::mainLoop(double dt) {
         drainAutoreleasePool();
         return;
     }
+    // A replacement asked for during the last frame (or between frames) happens first, so the
+    // frame that asked still finishes, and draws, with the old scene.
     applyPendingScene();
     deliverInput();
     scheduler_.update(float(dt));
     actions_.update(float(dt));
-    if (fading_)
-        advanceFade(dt);
-    else
-        applyPendingScene();
+    if (fading_) advanceFade(dt);
     if (renderer_ && !ended_) drawScene();
     drainAutoreleasePool();
     if (started_) ++frameIndex_;
