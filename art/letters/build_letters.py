@@ -51,6 +51,9 @@ GUIDE_MARGIN = 30
 CHOOSER_SIZE = 600
 CHOOSER_WIDTH = 112.0       # letter stroke width in the chooser picture's pixels
 CHOOSER_OUTLINE = 14.0
+# Word writing shows the lowercase pictures at scale 0.15 in slots as close as 58 points: the
+# widest letter (w) is kept to this many pixels so neighbours barely touch.
+CHOOSER_MAX_LETTER_WIDTH = 520
 CHOOSER_DARK = (0x3B / 255, 0x2A / 255, 0x55 / 255)   # the art style's outline colour
 # The art style's bright colours: red, orange, yellow, green, teal, blue, purple, pink.
 PALETTE = [tuple(int(h[i:i + 2], 16) / 255 for i in (0, 2, 4)) for h in
@@ -166,10 +169,14 @@ def chooser_scale(stroke_set):
     reach = (CHOOSER_WIDTH / 2 + CHOOSER_OUTLINE)
     ox, oy = stroke_set.origin
     extent = 1.0
+    widest = 1.0
     for c in stroke_set.characters.values():
         x0, y0, x1, y1 = c.bounds()
         extent = max(extent, ox - x0, x1 - ox, oy - y0, y1 - oy)
-    return min(1.4, (CHOOSER_SIZE / 2 - reach - 6) / extent)
+        widest = max(widest, x1 - x0)
+    # The outline width does not scale, so solve widest * scale + 2 * reach <= the limit.
+    return min(1.4, (CHOOSER_SIZE / 2 - reach - 6) / extent,
+               (CHOOSER_MAX_LETTER_WIDTH - 2 * reach) / widest)
 
 
 def draw_chooser(char, origin, scale):

@@ -125,6 +125,36 @@ TEST_P(CharacterTable, RecordsSitOnTheirArtAndInsideThePanel) {
     }
 }
 
+TEST_P(CharacterTable, GuidesLieOnTheLetterWhereTheSceneShowsThem) {
+    const tracer::SceneLayout layout = table_->layout();
+    const float s = layout.letterScale;  // the scenes show guides at the letter's scale
+    for (int n = table_->first; n <= table_->last; ++n) {
+        const CharacterRecord& record = table_->record(n);
+        const tracer::MaskImage blank = mask(n);
+        const tracer::TracingScene scene = tracer::makeTracingScene(layout, kAssets, &blank);
+        for (int g = 1; g <= record.guideCount; ++g) {
+            char name[128];
+            std::snprintf(name, sizeof name, table_->guidePattern, n, g);
+            SCOPED_TRACE(name);
+            const tracer::MaskImage guide = tracer::loadMaskPng(kAssets + "/" + name);
+            ASSERT_FALSE(guide.empty());
+            const kapur::Vec2 centre = record.guidePositions[g - 1];
+            int painted = 0, off = 0;
+            for (int row = 0; row < guide.height; ++row) {
+                for (int col = 0; col < guide.width; ++col) {
+                    if (guide.pixels[(static_cast<size_t>(row) * guide.width + col) * 4 + 3] < 128) continue;
+                    ++painted;
+                    const kapur::Vec2 p{centre.x + (col + 0.5f - guide.width / 2.0f) * s,
+                                        centre.y + (guide.height / 2.0f - row - 0.5f) * s};
+                    if (!onBody(scene, blank, p)) ++off;
+                }
+            }
+            EXPECT_GT(painted, 0);
+            EXPECT_EQ(off, 0) << off << " of " << painted << " painted guide pixels miss the letter";
+        }
+    }
+}
+
 TEST_P(CharacterTable, FittedStartMarkersSitOnTheirStrokesStart) {
     const tracer::SceneLayout layout = table_->layout();
     for (int n = table_->first; n <= table_->last; ++n) {

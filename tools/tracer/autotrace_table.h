@@ -14,6 +14,7 @@ struct TableInfo {
     const char* name;          // "uppercase", "lowercase", "word", "digits"
     const char* strokeFile;    // file name under the asset folder's strokes/
     const char* blankPattern;  // printf pattern of the blank image under the asset folder
+    const char* guidePattern;  // printf pattern of a stroke guide, with (number, guide number)
     int first, last;           // character numbers
     const CharacterRecord& (*record)(int number);
     SceneLayout (*layout)();

@@ -9,11 +9,16 @@
 namespace tracer {
 
 inline const TableInfo* characterTables(int& count) {
+    // Guide names: "%02d" writes letters 1-9 as the scenes' "0%d" patterns do.
     static const TableInfo tables[] = {
-        {"uppercase", "uppercase.strokes", "gfx/HurufBesarBlank%d.png", 1, 26, hurufBesarRecord, uppercaseLayout},
-        {"lowercase", "lowercase.strokes", "gfx/HurufKecilBlank%d.png", 1, 26, hurufKecilRecord, lowercaseLayout},
-        {"word", "lowercase.strokes", "gfx/HurufKecilBlank%d.png", 1, 26, menulisKataRecord, wordWritingLayout},
-        {"digits", "digits.strokes", "gfx/AngkaBlank%d.png", 0, 9, angkaRecord, digitLayout},
+        {"uppercase", "uppercase.strokes", "gfx/HurufBesarBlank%d.png", "gfx/HurufBesarPola%02d%d.png",
+         1, 26, hurufBesarRecord, uppercaseLayout},
+        {"lowercase", "lowercase.strokes", "gfx/HurufKecilBlank%d.png", "gfx/HurufKecilPola%02d%d.png",
+         1, 26, hurufKecilRecord, lowercaseLayout},
+        {"word", "lowercase.strokes", "gfx/HurufKecilBlank%d.png", "gfx/HurufKecilPola%02d%d.png",
+         1, 26, menulisKataRecord, wordWritingLayout},
+        {"digits", "digits.strokes", "gfx/AngkaBlank%d.png", "gfx/AngkaArah%d%d.png",
+         0, 9, angkaRecord, digitLayout},
     };
     count = static_cast<int>(sizeof tables / sizeof tables[0]);
     return tables;
