@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Runs a headless script through the menulis runner and checks its trace against an .expect
-file: expected lines in order (others may come between), optional time windows, and lines that
-must never appear. Usage: check_trace.py MENULIS SCRIPT EXPECT WORKDIR"""
+file: expected lines in order (others may come between), optional time windows, lines that
+must never appear, and "shot NAME" lines for pictures that must have been taken.
+Usage: check_trace.py MENULIS SCRIPT EXPECT WORKDIR (the trace and the pictures go to WORKDIR)"""
 import os
 import re
 import shutil
@@ -12,7 +13,7 @@ WINDOW = re.compile(r"^@(\d+(?:\.\d+)?)\.\.(\d+(?:\.\d+)?)\s+(.*)$")
 
 
 def read_expectations(path):
-    ordered, never = [], []
+    ordered, never, shots = [], [], []
     with open(path, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
             line = raw.strip()
@@ -21,12 +22,15 @@ def read_expectations(path):
             if line.startswith("never "):
                 never.append(line[len("never "):].strip())
                 continue
+            if line.startswith("shot "):
+                shots.append(line[len("shot "):].strip())
+                continue
             window = WINDOW.match(line)
             if window:
                 ordered.append((number, float(window.group(1)), float(window.group(2)), window.group(3).strip()))
             else:
                 ordered.append((number, None, None, line))
-    return ordered, never
+    return ordered, never, shots
 
 
 def read_trace(path):
@@ -71,9 +75,13 @@ def main():
     if run.returncode != 0:
         print(f"runner exit status {run.returncode}\n{run.stderr}")
         return 1
-    ordered, never = read_expectations(expect)
+    ordered, never, shots = read_expectations(expect)
     events = read_trace(trace)
     problems = check(events, ordered, never, os.path.basename(expect))
+    for name in shots:
+        picture = os.path.join(workdir, name + ".png")
+        if not os.path.isfile(picture) or os.path.getsize(picture) == 0:
+            problems.append(f"picture {picture} was not taken")
     for problem in problems:
         print(problem)
     if problems:
