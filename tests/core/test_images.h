@@ -1,8 +1,11 @@
 // Writes small PNG files into a fresh asset folder so sprites and buttons have real images.
 #pragma once
+#include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "kapur/assets.h"
@@ -11,9 +14,18 @@
 
 namespace kapur_test {
 
-// A per-process folder under /tmp that becomes the asset root.
+inline std::string testAssetRoot() { return "/tmp/kapur_core_tests_" + std::to_string(getpid()); }
+
+inline void removeTestAssetRoot() {
+    nftw(testAssetRoot().c_str(), [](const char* path, const struct stat*, int, struct FTW*) { return std::remove(path); },
+         8, FTW_DEPTH | FTW_PHYS);
+}
+
+// A per-process folder under /tmp that becomes the asset root; removed when the program exits.
 inline std::string useTestAssetRoot() {
-    std::string root = "/tmp/kapur_core_tests_" + std::to_string(getpid());
+    static const bool cleanupRegistered = std::atexit(removeTestAssetRoot) == 0;
+    (void)cleanupRegistered;
+    std::string root = testAssetRoot();
     mkdir(root.c_str(), 0755);
     mkdir((root + "/gfx").c_str(), 0755);
     kapur::setAssetRoot(root);
