@@ -19,6 +19,7 @@ All coordinates are design points of the scale-1 image centred at the set's orig
 A stroke made of `from` alone is a dot. The C++ reader in tools/tracer flattens the same way.
 """
 
+import bisect
 import math
 
 CURVE_STEPS = 32
@@ -32,6 +33,7 @@ class Stroke:
         self.guide = guide          # guide image number, or None
         self.guide_at = guide_at    # (x, y) or None
         self.points = []            # flattened centre line
+        self._cumulative = None     # arc length at each point, once the stroke is read
 
     def is_dot(self):
         return len(self.points) == 1
@@ -47,26 +49,33 @@ class Stroke:
         x0, y0, x1, y1 = self.bounds()
         return (round((x0 + x1) / 2), round((y0 + y1) / 2))
 
+    def _lengths(self):
+        if self._cumulative is None or len(self._cumulative) != len(self.points):
+            total = [0.0]
+            for a, b in zip(self.points, self.points[1:]):
+                total.append(total[-1] + math.dist(a, b))
+            self._cumulative = total
+        return self._cumulative
+
     def length(self):
-        return sum(math.dist(a, b) for a, b in zip(self.points, self.points[1:]))
+        return self._lengths()[-1]
 
     def point_at(self, distance):
-        """Point and unit direction at an arc length along the centre line."""
+        """Point and unit direction at an arc length along the centre line (clamped to it)."""
         if self.is_dot():
             return self.points[0], (0.0, -1.0)
-        left = max(0.0, distance)
-        for a, b in zip(self.points, self.points[1:]):
-            seg = math.dist(a, b)
-            if seg == 0:
-                continue
-            if left <= seg:
-                t = left / seg
-                return ((a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t),
-                        ((b[0] - a[0]) / seg, (b[1] - a[1]) / seg))
-            left -= seg
-        a, b = self.points[-2], self.points[-1]
-        seg = math.dist(a, b) or 1.0
-        return b, ((b[0] - a[0]) / seg, (b[1] - a[1]) / seg)
+        total = self._lengths()
+        d = max(0.0, min(distance, total[-1]))
+        i = max(1, bisect.bisect_left(total, d))
+        while i < len(total) - 1 and total[i] == total[i - 1]:
+            i += 1
+        a, b = self.points[i - 1], self.points[i]
+        seg = total[i] - total[i - 1]
+        if seg == 0:
+            return b, (0.0, -1.0)
+        t = (d - total[i - 1]) / seg
+        return ((a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t),
+                ((b[0] - a[0]) / seg, (b[1] - a[1]) / seg))
 
 
 class Character:
