@@ -4,6 +4,10 @@
 // a framebuffer-sized canvas texture to which only new dots are added, so ink costs the same
 // per frame however much of it there is.
 //
+// Textures upload on first use and again when dirty; file textures then drop their pixels
+// (a file texture this renderer never uploaded is decoded again from its source). Dot
+// canvases that go unused for half a second are freed and redrawn from the list if needed.
+//
 // Needs a current ES 2 context for every call except construction; device objects are made
 // on the first frame. Destroy the renderer while its context is still current.
 #pragma once
