@@ -1,6 +1,7 @@
 // The two letter choosers run headless: the grid, the flight of a chosen letter, and how each
 // twin treats input during that flight.
 #include "CustomVar.h"
+#include "SceneMenu.h"
 #include "ScenePlay02DialogPilihHuruf.h"
 #include "ScenePlay02MenulisHurufBesar.h"
 #include "ScenePlay03DialogPilihHuruf.h"
@@ -139,6 +140,7 @@ TEST_F(Chooser, LowercaseLetsALaterLetterWin) {
 
 TEST_F(Chooser, LowercaseCloseDuringTheFlightGoesToTheMenu) {
     ScenePlay02DialogPilihHuruf* layer = open(true);
+    layer->retain();  // the menu replaces it; what it left behind is read after
     tap(letterAt(true, 5));
     seconds(0.4);
     tap(layout(true).closePosition);
@@ -147,8 +149,11 @@ TEST_F(Chooser, LowercaseCloseDuringTheFlightGoesToTheMenu) {
     const Vec2 stoppedAt = layer->letter(5)->getPosition();
     seconds(0.9);
     EXPECT_TRUE(trace.has("music stop"));
+    frames(1);
+    EXPECT_NE(runningLayer<SceneMenu>(), nullptr);
     EXPECT_EQ(layer->nextSceneSelector(), 0) << "the stopped flight never calls its own closing";
     EXPECT_NEAR(layer->letter(5)->getPositionY(), stoppedAt.y + 900, 1) << "it left with the others";
+    layer->release();
 }
 
 TEST_F(Chooser, TheBackKeyNeverLeaves) {

@@ -255,6 +255,7 @@ TEST_F(WritingScene, HomeClosesWithCleanInkAndHiddenLetter) {
     ScenePlay02MenulisHurufBesar* layer = scene();
     layer->retain();  // the menu replaces it at the tap; what it left behind is read after
     tap(kHome);
+    frames(1);  // the replacement takes effect at the start of the next frame
     EXPECT_NE(runningLayer<SceneMenu>(), nullptr);
     EXPECT_EQ(layer->nextSceneSelector(), 0);
     EXPECT_TRUE(layer->isFrozen());
