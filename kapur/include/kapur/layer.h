@@ -1,9 +1,6 @@
 // Layers: nodes that take touches and the Back key, and the solid colour layer.
 // Only layers of the running scene that enabled input receive it.
 #pragma once
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <string>
 #include <typeinfo>
 #include <vector>

@@ -1,5 +1,8 @@
 #include "kapur/layer.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <memory>
 
 #include "kapur/director.h"
