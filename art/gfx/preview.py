@@ -29,6 +29,9 @@ RING = [("gfx/ButtonAngka1.png", 352, 518), ("gfx/ButtonHurufBesar1.png", 293, 3
 INSECTS = [("gfx/Serangga1.png", 84, 504), ("gfx/Serangga2.png", 511, 712),
            ("gfx/Serangga3.png", 416, 86), ("gfx/Serangga4.png", 936, 267)]
 
+# A node named DIM darkens everything drawn before it, as a scene's black layer at alpha 100.
+DIM = "(dim)"
+
 SCREENS = {
     "splash": [("gfx/SplashZumira.png", 512, 384, 1, 0), ("gfx/SplashTamarek.png", 512, 384, 1, 0)],
     "splash_product": [("gfx/SplashZumira.png", 512, 384, 1, 0)],
@@ -83,6 +86,11 @@ def all_screens():
 
 
 def draw_node(ctx, assets, name, x, y, scale, rotation, *flags):
+    if name == DIM:
+        ctx.rectangle(0, 0, W, H)
+        ctx.set_source_rgba(0, 0, 0, 100 / 255)
+        ctx.fill()
+        return
     frame = None
     if "#" in name:
         name, frame = name.split("#")

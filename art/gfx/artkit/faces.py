@@ -63,17 +63,24 @@ def open_smile(ctx, cx, cy, w, width):
 
 def face(ctx, cx, cy, size, mouth="smile", eyes="open", blush=True, line=None):
     """Eyes size apart centred on (cx, cy), the mouth below them, cheeks beside the mouth.
-    mouth: "smile" or "open"; eyes: "open" or "closed"."""
+    mouth: "smile", "open" or None (the caller draws it); eyes: "open", "white" (white around the pupil, for dark bodies on
+    which a dark eye would vanish) or "closed"."""
     if line is None:
         line = max(3.0, size * 0.07)
     er = size * 0.2
     for s in (-1, 1):
         if eyes == "closed":
             closed_eye(ctx, cx + s * size / 2, cy, er, line)
+        elif eyes == "white":
+            shapes.ellipse(ctx, cx + s * size / 2, cy, er * 1.45, er * 1.6)
+            shapes.fill_outline(ctx, palette.WHITE, width=line * 0.8)
+            dot_eye(ctx, cx + s * size / 2 + er * 0.1, cy + er * 0.15, er)
         else:
             dot_eye(ctx, cx + s * size / 2, cy, er)
     if blush:
         cheeks(ctx, cx, cy + size * 0.42, size * 0.72, size * 0.17)
+    if mouth is None:
+        return
     if mouth == "open":
         open_smile(ctx, cx, cy + size * 0.36, size * 0.42, line)
     else:
