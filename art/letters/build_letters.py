@@ -49,7 +49,8 @@ GUIDE_EDGE = (1.0, 1.0, 1.0)
 GUIDE_MARGIN = 30
 
 CHOOSER_SIZE = 600
-CHOOSER_WIDTH = 112.0       # letter stroke width in the chooser picture's pixels
+CHOOSER_WIDTH = 112.0       # widest letter stroke in the chooser picture's pixels
+CHOOSER_WEIGHT = 92.0       # letter stroke width in source points, so small sets stay open
 CHOOSER_OUTLINE = 14.0
 # Word writing shows the lowercase pictures at scale 0.15 in slots as close as 58 points: the
 # widest letter (w) is kept to this many pixels so neighbours barely touch.
@@ -189,9 +190,10 @@ def draw_chooser(char, origin, scale):
     ctx.set_line_join(cairo.LINE_JOIN_ROUND)
     colour = PALETTE[(char.number - 1) % len(PALETTE)]
     light = tuple(min(1.0, c * 0.55 + 0.45) for c in colour)
-    layers = ((CHOOSER_WIDTH + 2 * CHOOSER_OUTLINE, CHOOSER_DARK, (0, 0)),
-              (CHOOSER_WIDTH, colour, (0, 0)),
-              (CHOOSER_WIDTH * 0.22, light, (-CHOOSER_WIDTH * 0.16, CHOOSER_WIDTH * 0.16)))
+    width = min(CHOOSER_WIDTH, CHOOSER_WEIGHT * scale)
+    layers = ((width + 2 * CHOOSER_OUTLINE, CHOOSER_DARK, (0, 0)),
+              (width, colour, (0, 0)),
+              (width * 0.22, light, (-width * 0.16, width * 0.16)))
     for width, rgb, (ox, oy) in layers:
         ctx.set_line_width(width / scale)
         ctx.set_source_rgb(*rgb)
