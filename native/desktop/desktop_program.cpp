@@ -12,6 +12,7 @@
 #include "kapur/gl_renderer.h"
 #include "kapur/mixer_sound_engine.h"
 #include "kapur/preferences.h"
+#include "kapur/texture.h"
 #include "kapur/ttf_font.h"
 #include "kapur/view.h"
 #include "renderer_startup.h"
@@ -105,6 +106,7 @@ int runDesktop(const ProgramOptions& options, std::FILE* errors) {
         }
 
         director.purge();
+        kapur::TextureCache::shared().removeAll();  // while the renderer can free them
         kapur::setFontRasterizer(nullptr);
         kapur::setPreferences(nullptr);
         kapur::setSoundEngine(nullptr);

@@ -19,6 +19,7 @@
 #include "kapur/preferences.h"
 #include "kapur/recording_sound_engine.h"
 #include "kapur/scene.h"
+#include "kapur/texture.h"
 #include "kapur/ttf_font.h"
 #include "kapur/view.h"
 #include "monkey.h"
@@ -86,10 +87,10 @@ struct HeadlessRunner::Engine {
     ~Engine() {
         // The scenes go first, while everything they may call is still installed.
         kapur::Director::get().purge();
-        if (renderer) {
-            gl.makeCurrent();
-            renderer.reset();
-        }
+        // Cached textures go while the renderer that uploaded them can still free them.
+        if (renderer) gl.makeCurrent();
+        kapur::TextureCache::shared().removeAll();
+        if (renderer) renderer.reset();
         gl.destroy();
         kapur::setFontRasterizer(nullptr);
         kapur::setPreferences(nullptr);

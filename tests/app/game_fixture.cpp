@@ -8,6 +8,7 @@
 #include "kapur/layer.h"
 #include "kapur/ref.h"
 #include "kapur/scene.h"
+#include "kapur/texture.h"
 #include "renderer_startup.h"
 
 std::vector<std::string> TraceLines::timesOf(const std::string& event) const {
@@ -39,6 +40,7 @@ void GameFixture::SetUp() {
 
 void GameFixture::TearDown() {
     kapur::Director::get().purge();
+    kapur::TextureCache::shared().removeAll();
     kapur::drainAutoreleasePool();
     kapur::setPreferences(nullptr);
     kapur::setSoundEngine(nullptr);

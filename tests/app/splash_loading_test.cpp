@@ -73,7 +73,10 @@ TEST_F(SplashAndLoading, TouchesAndBackDuringSplashAndLoadingChangeNothing) {
     runSeconds(5.4);
     const std::vector<std::string> untouched = eventsUntil(5.4);
 
+    // The same start again, this time with input.
     kapur::Director::get().purge();
+    sound.stopBackgroundMusic();
+    sound.stopAllEffects();
     trace.lines.clear();
     trace.frame = 0;
     surfaceCreated();
