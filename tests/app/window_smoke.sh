@@ -1,0 +1,66 @@
+#!/bin/sh
+# The real window under a virtual X server: the splash and then the loading screen show, a
+# mouse click does no harm, screenshots of the window are the window's size and not blank,
+# host calls come out on standard output, and the program ends cleanly when told to.
+# Usage (inside xvfb-run): window_smoke.sh PROGRAM SCRATCH_FOLDER
+set -eu
+program=$1
+work=$2
+rm -rf "$work"
+mkdir -p "$work"
+
+SDL_AUDIODRIVER=dummy "$program" --size 800x600 --data-dir "$work/data" --trace "$work/trace.txt" \
+    >"$work/stdout.txt" 2>"$work/stderr.txt" &
+pid=$!
+
+fail() {
+    echo "FAIL: $*"
+    kill "$pid" 2>/dev/null || true
+    echo "--- trace"; cat "$work/trace.txt" 2>/dev/null || true
+    echo "--- stderr"; cat "$work/stderr.txt" || true
+    exit 1
+}
+
+# Waits up to 30 s for a trace line.
+wait_for() {
+    tries=0
+    until grep -q "$1" "$work/trace.txt" 2>/dev/null; do
+        tries=$((tries + 1))
+        [ "$tries" -le 300 ] || fail "no '$1' in the trace"
+        kill -0 "$pid" 2>/dev/null || fail "the program stopped before '$1'"
+        sleep 0.1
+    done
+}
+
+# A picture of the window: its size and how many colours it has.
+check_picture() {
+    size=$(identify -format '%w %h' "$1")
+    [ "$size" = "800 600" ] || fail "$1 is $size, not 800 600"
+    colours=$(convert "$1" -format '%k' info:)
+    [ "$colours" -gt 50 ] || fail "$1 has only $colours colours"
+}
+
+wait_for "scene SceneSplash"
+window=$(xdotool search --sync --name Menulis | head -n 1)
+[ -n "$window" ] || fail "no window named Menulis"
+sleep 1
+import -window "$window" "$work/splash.png"
+check_picture "$work/splash.png"
+
+wait_for "scene SceneLoading"
+sleep 0.6
+xdotool mousemove --window "$window" 400 300 click 1
+sleep 0.3
+kill -0 "$pid" 2>/dev/null || fail "the click stopped the program"
+import -window "$window" "$work/loading.png"
+check_picture "$work/loading.png"
+if cmp -s "$work/splash.png" "$work/loading.png"; then fail "the loading screen looks like the splash"; fi
+
+grep -qx "hideBanner" "$work/stdout.txt" || fail "no host call 'hideBanner' on standard output"
+grep -qx "logEvent SceneLoading" "$work/stdout.txt" || fail "no host call 'logEvent SceneLoading'"
+
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
+echo "window smoke test passed"
