@@ -297,7 +297,8 @@ def main():
             continue
         build_set(name, spec, gfx, index, code.hexdigest())
         copy_if_changed(os.path.join(HERE, spec["file"]), os.path.join(stroke_dir, spec["file"]))
-    index.save()
+    if index.written:
+        index.save()
     print(f"letters: {index.written} images drawn, {index.skipped} up to date")
 
 
