@@ -129,21 +129,26 @@ def dog(ctx):
     shapes.circle(ctx, -110, 78, 17)
     shapes.fill_outline(ctx, palette.YELLOW, width=LINE * 0.6)
     hx, hy, hr = -125, -70, 118
-    for s in (-1, 1):
-        ctx.save()
-        ctx.translate(hx + s * hr * 0.9, hy - hr * 0.45)
-        ctx.rotate(s * 0.55)
-        shapes.ellipse(ctx, 0, hr * 0.5, hr * 0.3, hr * 0.6)
-        ctx.restore()
-        shapes.fill_outline(ctx, dark, width=LINE)
     shapes.circle(ctx, hx, hy, hr)
     shapes.fill_outline(ctx, _grad(fur, hy - hr, hy + hr), width=LINE)
+    # Floppy ears hang over the sides of the head.
+    for s in (-1, 1):
+        ctx.save()
+        ctx.translate(hx + s * hr * 1.0, hy - hr * 0.55)
+        ctx.rotate(s * 0.12)
+        ctx.move_to(-hr * 0.2, 0)
+        ctx.curve_to(-hr * 0.45, hr * 0.4, -hr * 0.3, hr * 0.95, 0, hr * 0.95)
+        ctx.curve_to(hr * 0.3, hr * 0.95, hr * 0.4, hr * 0.4, hr * 0.2, 0)
+        ctx.close_path()
+        ctx.restore()
+        shapes.fill_outline(ctx, dark, width=LINE)
     shapes.ellipse(ctx, hx, hy + hr * 0.45, hr * 0.55, hr * 0.4)
     shapes.fill_outline(ctx, palette.lighter(fur, 0.55), width=LINE * 0.7)
+    faces.face(ctx, hx, hy - hr * 0.22, hr * 0.62, mouth=None, line=LINE * 0.7)
+    faces.open_smile(ctx, hx, hy + hr * 0.36, hr * 0.36, LINE * 0.6)
     shapes.ellipse(ctx, hx, hy + hr * 0.22, hr * 0.2, hr * 0.14)
     shapes.fill_outline(ctx, palette.OUTLINE, width=1)
     _gloss(ctx, hx - hr * 0.06, hy + hr * 0.18, hr * 0.06, hr * 0.035, 0)
-    faces.face(ctx, hx, hy - hr * 0.2, hr * 0.78, mouth="open", line=LINE * 0.7)
     _gloss(ctx, hx - hr * 0.5, hy - hr * 0.6, hr * 0.22, hr * 0.1)
 
 
@@ -264,11 +269,11 @@ def _short_horns(ctx, hx, hy, colour):
 
 
 def _buffalo_horns(ctx, hx, hy, colour):
-    # Wide crescents that sweep out and back, the water buffalo's mark.
+    # Wide crescents that sweep out and up, the water buffalo's mark.
     for s in (-1, 1):
         ctx.move_to(hx + s * 30, hy - 80)
-        ctx.curve_to(hx + s * 110, hy - 140, hx + s * 190, hy - 120, hx + s * 210, hy - 40)
-        ctx.curve_to(hx + s * 170, hy - 80, hx + s * 110, hy - 80, hx + s * 60, hy - 50)
+        ctx.curve_to(hx + s * 100, hy - 135, hx + s * 165, hy - 125, hx + s * 180, hy - 60)
+        ctx.curve_to(hx + s * 145, hy - 90, hx + s * 100, hy - 85, hx + s * 60, hy - 50)
         ctx.close_path()
         shapes.fill_outline(ctx, shapes.vertical_gradient(hy - 140, hy - 40, palette.lighter(colour, 0.3), colour),
                             width=LINE * 0.8)

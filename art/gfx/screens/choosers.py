@@ -106,10 +106,10 @@ def background_buah(ctx, w, h):
     # trees stand only where no fruit does (between watermelon and melon, top right).
     horizon = 128
     _meadow(ctx, w, h, horizon, ((820, 0.6), (380, 2.1)), palette.GRASS, palette.lighter(palette.GRASS, 0.3))
-    scenery.sun(ctx, 640, 50, 32)
+    scenery.sun(ctx, 372, 44, 26)
     scenery.cloud(ctx, 740, 46, 30)
-    scenery.cloud(ctx, 250, 50, 26, alpha=0.9)
-    _tree(ctx, 440, horizon + 30, 46, palette.ORANGE)
+    scenery.cloud(ctx, 690, 70, 22, alpha=0.9)
+    _tree(ctx, 478, horizon + 30, 44, palette.ORANGE)
     _tree(ctx, 820, horizon + 26, 40, palette.RED)
     _tree(ctx, 950, horizon + 34, 50, palette.YELLOW)
     _field_texture(ctx, w, h, horizon + 30,

@@ -139,10 +139,23 @@ def mango(ctx, line, colour=None, blush=True):
     g.add_color_stop_rgb(0.45, *(palette.YELLOW if colour is None else palette.mix(top, low, 0.5)))
     g.add_color_stop_rgb(1, *low)
     shapes.fill_outline(ctx, g, width=line)
-    if blush and colour is None:
-        shapes.ellipse(ctx, 90, 90, 80, 100, 0.3)
-        ctx.set_source_rgba(*palette.RED, 0.22)
-        ctx.fill()
+    if blush:
+        # A soft sunny cheek where the fruit faced the sun.
+        ctx.save()
+        ctx.move_to(-10, -210)
+        ctx.curve_to(120, -235, 205, -120, 195, 30)
+        ctx.curve_to(188, 160, 100, 240, 0, 236)
+        ctx.curve_to(-120, 232, -195, 140, -190, 10)
+        ctx.curve_to(-186, -120, -110, -195, -10, -210)
+        ctx.close_path()
+        ctx.clip()
+        tint = palette.RED if colour is None else palette.YELLOW
+        g = cairo.RadialGradient(120, 110, 0, 120, 110, 170)
+        g.add_color_stop_rgba(0, *tint, 0.35)
+        g.add_color_stop_rgba(1, *tint, 0)
+        ctx.set_source(g)
+        ctx.paint()
+        ctx.restore()
     _stem(ctx, ((-10, -205), (-12, -225), (-6, -240), (0, -250)), line, 18)
     _leaf(ctx, -4, -240, 150, -0.25, line)
     _gloss(ctx, -105, -100, 45, 24, -1.0)
@@ -198,13 +211,8 @@ def bananas(ctx, line):
             ctx.set_source_rgb(*palette.darker(palette.BROWN, 0.2))
             ctx.fill()
         ctx.restore()
-    # The front banana's belly reaches 176 px below the centre (y + 0.83 fat).
-    ctx.move_to(-160, 70)
-    ctx.curve_to(-70, 130, 70, 130, 160, 70)
-    ctx.set_source_rgba(1, 1, 1, 0.45)
-    ctx.set_line_width(14)
-    ctx.stroke()
-    faces.face(ctx, -10, 80, 150, mouth="open", line=line * 0.8)
+    _gloss(ctx, -105, 95, 26, 10, 0.5)
+    faces.face(ctx, -10, 58, 110, mouth="open", line=line * 0.7)
 
 
 def watermelon(ctx, line):

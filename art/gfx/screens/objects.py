@@ -7,8 +7,6 @@ made around the origin at about that size and then fitted into its square with i
 """
 import math
 
-import cairo
-
 from artkit import faces, fitting, image, palette, scenery, shapes
 
 OBJECT = 270
@@ -162,15 +160,15 @@ def leaf(ctx):
     ctx.curve_to(130, 20, 30, 110, -70, 50)
     ctx.close_path()
     shapes.fill_outline(ctx, _grad(green, -130, 90), width=LINE)
+    # The middle vein from the stalk to the tip, and side veins leaning towards the tip.
     ctx.move_to(-70, 50)
     ctx.curve_to(-10, -10, 50, -60, 100, -110)
-    for t, side in ((0.25, 1), (0.45, 1), (0.65, 1), (0.3, -1), (0.5, -1), (0.7, -1)):
+    ux, uy = 0.73, -0.68
+    for t in (0.25, 0.45, 0.65):
         x, y = -70 + 170 * t, 50 - 160 * t
-        ctx.move_to(x, y)
-        if side > 0:
-            ctx.line_to(x - 10 + 45, y + 30)
-        else:
-            ctx.line_to(x - 35, y - 30)
+        for side in (-1, 1):
+            ctx.move_to(x, y)
+            ctx.line_to(x + ux * 30 + side * uy * 48, y + uy * 30 - side * ux * 48)
     ctx.set_source_rgb(*palette.darker(green, 0.3))
     ctx.set_line_width(5)
     ctx.stroke()
@@ -295,18 +293,25 @@ def shoe(ctx):
     ctx.set_source_rgba(*palette.GREY, 0.8)
     ctx.set_line_width(3)
     ctx.stroke()
-    # Laces across the tongue, and a bow.
+    # A toe cap, eyelets along the instep with crossed laces, and a bow at the top.
+    ctx.move_to(60, -16)
+    ctx.curve_to(110, -10, 132, 15, 130, 40)
+    ctx.line_to(50, 40)
+    ctx.curve_to(45, 15, 50, -5, 60, -16)
+    ctx.close_path()
+    shapes.fill_outline(ctx, BLACK_LIGHT, width=THIN)
     for i in range(4):
-        x = -40 + i * 24
-        ctx.move_to(x - 10, -60 + i * 12)
-        ctx.line_to(x + 14, -48 + i * 12)
+        x, y = -45 + i * 26, -66 + i * 13
+        for dx, dy in ((-11, -9), (11, -9)):
+            ctx.move_to(x - dx, y - dy)
+            ctx.line_to(x + dx, y + dy)
     ctx.set_source_rgb(*palette.WHITE)
-    ctx.set_line_width(7)
+    ctx.set_line_width(6)
     ctx.stroke()
     for s in (-1, 1):
-        shapes.ellipse(ctx, -45 + s * 20, -78, 20, 10, s * 0.5)
+        shapes.ellipse(ctx, -58 + s * 20, -84, 20, 10, s * 0.5)
         shapes.fill_outline(ctx, palette.WHITE, width=THIN)
-    shapes.circle(ctx, -45, -76, 7)
+    shapes.circle(ctx, -58, -82, 7)
     shapes.fill_outline(ctx, palette.WHITE, width=THIN)
     _gloss(ctx, 70, 0, 26, 9, 0.2, 0.35)
     _gloss(ctx, -105, -40, 8, 24, 0.1, 0.3)
@@ -326,21 +331,18 @@ def guitar(ctx):
             shapes.circle(ctx, s * 28, y, 6)
             shapes.fill_outline(ctx, palette.YELLOW, width=3)
 
-    def body(c):
-        shapes.circle(c, 0, -20, 62)
-        shapes.circle(c, 0, 70, 82)
-    _body = shapes.vertical_gradient(-90, 150, palette.lighter(wood, 0.3), palette.darker(wood, 0.1))
-    for p in (lambda c: shapes.circle(c, 0, -20, 62), lambda c: shapes.circle(c, 0, 70, 82)):
-        p(ctx)
+    # The two rounded halves of the body share one outline.
+    halves = ((0, -20, 62), (0, 70, 82))
+    for x, y, r in halves:
+        shapes.circle(ctx, x, y, r)
     ctx.set_source_rgb(*palette.OUTLINE)
     ctx.set_line_width(2 * LINE)
     ctx.stroke()
-    shapes.circle(ctx, 0, -20, 62)
-    shapes.set_fill(ctx, _body)
-    ctx.fill()
-    shapes.circle(ctx, 0, 70, 82)
-    shapes.set_fill(ctx, _body)
-    ctx.fill()
+    top = shapes.vertical_gradient(-90, 150, palette.lighter(wood, 0.3), palette.darker(wood, 0.1))
+    for x, y, r in halves:
+        shapes.circle(ctx, x, y, r)
+        shapes.set_fill(ctx, top)
+        ctx.fill()
     shapes.circle(ctx, 0, 20, 28)
     shapes.fill_outline(ctx, palette.darker(palette.BROWN, 0.35), width=THIN)
     shapes.rounded_rect(ctx, -34, 95, 68, 16, 6)
@@ -433,34 +435,27 @@ def fox(ctx):
     ctx.stroke()
 
 
-def duckling(ctx):
-    yellow = palette.YELLOW
-
-    def body(c):
-        shapes.ellipse(c, 10, 50, 120, 78)
-        c.move_to(90, 30)
-        c.curve_to(130, 20, 140, -10, 138, -30)
-        c.curve_to(150, 0, 150, 50, 120, 80)
-        c.close_path()
-        shapes.circle(c, -40, -55, 68)
-    build = body
-    build(ctx)
-    path = ctx.copy_path()
-    ctx.set_source_rgb(*palette.OUTLINE)
-    ctx.set_line_width(2 * LINE)
-    ctx.stroke()
-    fill = _grad(yellow, -125, 130, 0.35, 0.05)
-    shapes.ellipse(ctx, 10, 50, 120, 78)
-    shapes.set_fill(ctx, fill)
-    ctx.fill()
+def _duck_tail(ctx):
     ctx.move_to(90, 30)
     ctx.curve_to(130, 20, 140, -10, 138, -30)
     ctx.curve_to(150, 0, 150, 50, 120, 80)
     ctx.close_path()
-    ctx.fill()
-    shapes.circle(ctx, -40, -55, 68)
-    ctx.fill()
-    del path
+
+
+def duckling(ctx):
+    yellow = palette.YELLOW
+    parts = (lambda c: shapes.ellipse(c, 10, 50, 120, 78), _duck_tail, lambda c: shapes.circle(c, -40, -55, 68))
+    # One outline round the whole duck: every part's outline first, then every part's fill.
+    for part in parts:
+        part(ctx)
+    ctx.set_source_rgb(*palette.OUTLINE)
+    ctx.set_line_width(2 * LINE)
+    ctx.stroke()
+    fill = _grad(yellow, -125, 130, 0.35, 0.05)
+    for part in parts:
+        part(ctx)
+        shapes.set_fill(ctx, fill)
+        ctx.fill()
     shapes.ellipse(ctx, 35, 45, 62, 36, -0.2)
     shapes.fill_outline(ctx, palette.lighter(yellow, 0.45), width=THIN)
     ctx.move_to(-100, -55)
