@@ -61,6 +61,8 @@ TEST_F(Exit, ThePanelSlidesInWhileTheButtonsAlreadyAnswer) {
     seconds(0.95);  // 0.9 s for those without a delay
     EXPECT_EQ(rests[0].node->getPosition(), rests[0].at);
     EXPECT_EQ(rests[1].node->getPosition(), rests[1].at);
+    EXPECT_FALSE(rests[2].node->getPosition() == rests[2].at) << "Later is still on its way";
+    EXPECT_FALSE(rests[3].node->getPosition() == rests[3].at) << "Review is still on its way";
     seconds(0.2);  // Later waits 0.1 s, Review 0.2 s
     for (const Rest& rest : rests) EXPECT_EQ(rest.node->getPosition(), rest.at);
 }

@@ -71,8 +71,10 @@ TEST_F(Menu, OpensWithTheRingClosedAndTakesNoInputForASecond) {
     seconds(0.8);  // Play has grown back to most of its size by now
     EXPECT_TRUE(layer->isFrozen());
     tap(kPlay);
+    tap(kMoreApps);
     back();
     EXPECT_FALSE(layer->isRingOpen());
+    EXPECT_EQ(layer->nextSceneSelector(), 0);
     EXPECT_EQ(runningLayer<SceneMenu>(), layer) << "Back during the opening does nothing";
     EXPECT_FALSE(trace.has("effect sfx/touch.ogg"));
 
