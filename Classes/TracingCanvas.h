@@ -6,6 +6,18 @@
 //
 // Ownership: the canvas creates its nodes and hands them to the scene's layer, which owns them;
 // the canvas keeps non-owning pointers and must not outlive that layer (it is a member of it).
+//
+// In a scene (see ScenePlay02MenulisHurufBesar for the whole of it):
+//   fields:       bool frozen = false; ... TracingCanvas tracing;   // declared after frozen
+//   constructor:  tracing(setupOfThisScene(), frozen)
+//   init():       tracing.setWritingPanel(panel); tracing.addLetterNodes(this);
+//                 tracing.addFeedbackCharacters(this); ...buttons...; tracing.addInk(this);
+//   afterOpening: frozen = false; tracing.generateHuruf();
+//   touches:      tracing.touchBegan(touches.front()->location()), touchMoved, touchEnded,
+//                 touchCancelled
+//   playClosing:  frozen = true; tracing.hideCharacter(); ...
+// Digits and word writing give their own right feedback with setRightFeedback and build it
+// from rightCharacter(), sStar() and generateHuruf().
 #pragma once
 #include <cstdint>
 #include <functional>
