@@ -124,16 +124,20 @@ def orange_fruit(ctx, line):
     faces.face(ctx, 0, cy + 10, 150, mouth="open", line=line * 0.8)
 
 
-def mango(ctx, line, colour=None, blush=True):
-    """A plump mango with its stalk at the top; `colour` replaces the ripe yellow and orange."""
-    top = palette.lighter(palette.GREEN, 0.1) if colour is None else palette.lighter(colour, 0.25)
-    low = palette.ORANGE if colour is None else palette.darker(colour, 0.05)
+def _mango_outline(ctx):
     ctx.move_to(-10, -210)
     ctx.curve_to(120, -235, 205, -120, 195, 30)
     ctx.curve_to(188, 160, 100, 240, 0, 236)
     ctx.curve_to(-120, 232, -195, 140, -190, 10)
     ctx.curve_to(-186, -120, -110, -195, -10, -210)
     ctx.close_path()
+
+
+def mango(ctx, line, colour=None, blush=True):
+    """A plump mango with its stalk at the top; `colour` replaces the ripe yellow and orange."""
+    top = palette.lighter(palette.GREEN, 0.1) if colour is None else palette.lighter(colour, 0.25)
+    low = palette.ORANGE if colour is None else palette.darker(colour, 0.05)
+    _mango_outline(ctx)
     g = cairo.LinearGradient(0, -230, 60, 236)
     g.add_color_stop_rgb(0, *top)
     g.add_color_stop_rgb(0.45, *(palette.YELLOW if colour is None else palette.mix(top, low, 0.5)))
@@ -142,12 +146,7 @@ def mango(ctx, line, colour=None, blush=True):
     if blush:
         # A soft sunny cheek where the fruit faced the sun.
         ctx.save()
-        ctx.move_to(-10, -210)
-        ctx.curve_to(120, -235, 205, -120, 195, 30)
-        ctx.curve_to(188, 160, 100, 240, 0, 236)
-        ctx.curve_to(-120, 232, -195, 140, -190, 10)
-        ctx.curve_to(-186, -120, -110, -195, -10, -210)
-        ctx.close_path()
+        _mango_outline(ctx)
         ctx.clip()
         tint = palette.RED if colour is None else palette.YELLOW
         g = cairo.RadialGradient(120, 110, 0, 120, 110, 170)
@@ -156,34 +155,50 @@ def mango(ctx, line, colour=None, blush=True):
         ctx.set_source(g)
         ctx.paint()
         ctx.restore()
+        _mango_outline(ctx)
+        shapes.fill_outline(ctx, None, width=line)
     _stem(ctx, ((-10, -205), (-12, -225), (-6, -240), (0, -250)), line, 18)
     _leaf(ctx, -4, -240, 150, -0.25, line)
     _gloss(ctx, -105, -100, 45, 24, -1.0)
     faces.face(ctx, 0, 10, 140, mouth="open", line=line * 0.8)
 
 
-def papaya(ctx, line):
-    # Long and egg-shaped, wider at the bottom, green where it hung from the tree.
-    ctx.move_to(0, -236)
-    ctx.curve_to(110, -236, 165, -120, 172, 10)
-    ctx.curve_to(180, 150, 110, 236, 0, 236)
-    ctx.curve_to(-110, 236, -180, 150, -172, 10)
-    ctx.curve_to(-165, -120, -110, -236, 0, -236)
+def _papaya_outline(ctx, inset=0.0):
+    ctx.move_to(0, -236 + inset)
+    ctx.curve_to(110 - inset, -236 + inset, 165 - inset, -120, 172 - inset, 10)
+    ctx.curve_to(180 - inset, 150, 110 - inset, 236 - inset, 0, 236 - inset)
+    ctx.curve_to(-110 + inset, 236 - inset, -180 + inset, 150, -172 + inset, 10)
+    ctx.curve_to(-165 + inset, -120, -110 + inset, -236 + inset, 0, -236 + inset)
     ctx.close_path()
+
+
+def papaya(ctx, line):
+    # Cut in half lengthwise, the way a child knows it: green-yellow skin round orange flesh and
+    # a hollow full of black seeds.
+    _papaya_outline(ctx)
     g = cairo.LinearGradient(0, -240, 0, 236)
-    g.add_color_stop_rgb(0, *palette.lighter(palette.GREEN, 0.05))
-    g.add_color_stop_rgb(0.35, *palette.YELLOW)
-    g.add_color_stop_rgb(1, *palette.ORANGE)
+    g.add_color_stop_rgb(0, *palette.lighter(palette.GREEN, 0.1))
+    g.add_color_stop_rgb(0.5, *palette.YELLOW)
+    g.add_color_stop_rgb(1, *palette.mix(palette.YELLOW, palette.ORANGE, 0.4))
     shapes.fill_outline(ctx, g, width=line)
-    for x0 in (-70, 70):
-        ctx.move_to(x0 * 0.4, -200)
-        ctx.curve_to(x0 * 0.9, -110, x0 * 1.6, 40, x0 * 1.5, 170)
-    ctx.set_source_rgba(*palette.GRASS_DARK, 0.35)
-    ctx.set_line_width(line * 0.9)
-    ctx.stroke()
-    _stem(ctx, ((0, -228), (0, -240), (2, -250), (4, -258)), line, 22)
-    _gloss(ctx, -90, -40, 26, 60, -0.3)
-    faces.face(ctx, 0, 60, 140, mouth="open", line=line * 0.8)
+    _papaya_outline(ctx, 26)
+    shapes.fill_outline(ctx, shapes.vertical_gradient(-210, 210, palette.lighter(palette.ORANGE, 0.25),
+                                                       palette.mix(palette.ORANGE, palette.RED, 0.25)),
+                        width=line * 0.6)
+    shapes.ellipse(ctx, 0, 95, 72, 100)
+    shapes.fill_outline(ctx, palette.lighter(palette.ORANGE, 0.5), width=line * 0.6)
+    for i in range(16):
+        a = i * 2.4
+        d = 0.25 + 0.65 * ((i * 7) % 16) / 16
+        shapes.circle(ctx, math.cos(a) * 52 * d, 95 + math.sin(a) * 78 * d, 13)
+        ctx.set_source_rgb(*palette.OUTLINE)
+        ctx.fill()
+        shapes.circle(ctx, math.cos(a) * 52 * d - 4, 91 + math.sin(a) * 78 * d, 4)
+        ctx.set_source_rgba(1, 1, 1, 0.7)
+        ctx.fill()
+    _stem(ctx, ((0, -232), (0, -244), (2, -254), (4, -262)), line, 22)
+    _gloss(ctx, -95, -60, 20, 50, -0.3, 0.35)
+    faces.face(ctx, 0, -95, 120, mouth="open", line=line * 0.8)
 
 
 def _banana_path(ctx, x, y, length, fat, bend):
