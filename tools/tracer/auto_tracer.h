@@ -36,7 +36,7 @@ struct TracePace {
     int liftFrames = 12;               // finger up between two strokes
     int tapFrames = 3;                 // a dot is a touch held this long
     // Sideways shift of the displaced variant, in source points (times the letter's scale):
-    // 1.5 times the half body width of the blank images (40 points).
+    // 1.5 times the letters' half body width of 40 points (digits' is 45).
     float displacement = 60;
 };
 
