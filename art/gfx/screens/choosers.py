@@ -288,9 +288,10 @@ def _swatch(name, colour):
         shapes.set_fill(ctx, body)
         ctx.fill()
         splat = ctx.pop_group()
-        for dx, dy in ((-3, 0), (3, 0), (0, -3), (0, 3), (-2, -2), (2, 2), (2, -2), (-2, 2)):
+        # The outline: the splat's silhouette painted dark at 16 points round a 5 px circle.
+        for k in range(16):
             ctx.save()
-            ctx.translate(dx, dy)
+            ctx.translate(5 * math.cos(k * math.pi / 8), 5 * math.sin(k * math.pi / 8))
             ctx.set_source_rgb(*palette.OUTLINE)
             ctx.mask(splat)
             ctx.restore()
