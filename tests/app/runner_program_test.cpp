@@ -112,6 +112,36 @@ TEST_F(RunnerProgram, LostSurfaceRestoresTheSamePicture) {
     EXPECT_NE(trace().find("node 2 ProgressBar"), std::string::npos) << "the loading screen runs on";
 }
 
+// Ink lives in a GL canvas of the renderer: after the context is lost and restored, the dots
+// drawn before are still there and new ones still draw.
+TEST_F(RunnerProgram, LostSurfaceKeepsTheInkAndInkingGoesOn) {
+    const ProgramRun run = headless(
+        "wait 6\ngoto ScenePlay02MenulisHurufBesar\nwait 2\nshot clean\n"
+        "path 0.5 380 300 640 300 640 500 500 520\nshot inked\n"
+        "surface 1024 768\nshot restored\n"
+        "path 0.3 300 200 700 200\nshot more\n",
+        {"--shots", "."});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const kapur::Image clean = kapur::decodePngFile(folder.file("clean.png"));
+    const kapur::Image inked = kapur::decodePngFile(folder.file("inked.png"));
+    const kapur::Image restored = kapur::decodePngFile(folder.file("restored.png"));
+    const kapur::Image more = kapur::decodePngFile(folder.file("more.png"));
+    ASSERT_FALSE(clean.empty());
+    EXPECT_NE(clean.pixels, inked.pixels) << "the drag left ink";
+    EXPECT_TRUE(inked.pixels == restored.pixels) << "the ink survived the lost context";
+    EXPECT_NE(restored.pixels, more.pixels) << "ink still draws after the restore";
+}
+
+TEST_F(RunnerProgram, GameThatEndsItselfEndsTheRun) {
+    const ProgramRun run = headless("goto SceneBye\nwait 5\nshot never\nwait 60\n", {"--shots", "."});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> events = traceEvents(trace());
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().substr(events.back().find(' ')), " end") << "nothing after the end";
+    EXPECT_LT(std::stod(events.back()), 5.0);
+    EXPECT_TRUE(readFile(folder.file("never.png")).empty()) << "the script stopped at the end";
+}
+
 TEST_F(RunnerProgram, SameScriptSameTrace) {
     const std::string script = "wait 5.5\nmonkey 300 7\nwait 1\n";
     ASSERT_EQ(headless(script).exitCode, 0);
