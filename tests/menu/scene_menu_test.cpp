@@ -287,8 +287,7 @@ TEST_F(Menu, TheMoreAppsFramePulsesAndLeavesForTheStrip) {
     EXPECT_TRUE(trace.has("host showBanner"));
 }
 
-// Where each button leads: the selector, the module number and the next screen. Screens not
-// written yet leave the menu up and frozen.
+// Where each button leads: the selector, the module number and the next screen.
 TEST_F(Menu, EachActivityButtonSetsItsModuleStopsTheMusicAndLeaves) {
     struct Road {
         SceneMenu::RingButton button;
@@ -296,18 +295,22 @@ TEST_F(Menu, EachActivityButtonSetsItsModuleStopsTheMusicAndLeaves) {
         int module;
         bool (*arrived)(kapur::Layer*);
     };
-    const auto stays = [](kapur::Layer* layer) { return dynamic_cast<SceneMenu*>(layer) != nullptr; };
+    // Until its screen is wired in, a button leaves the menu up and frozen.
+    const auto closed = [](kapur::Layer* layer) {
+        auto* menu = dynamic_cast<SceneMenu*>(layer);
+        return layer != nullptr && (!menu || menu->isFrozen());
+    };
     const Road roads[] = {
-        {SceneMenu::kAngka, 3, CustomVar::VAR_MENULIS_ANGKA, stays},
+        {SceneMenu::kAngka, 3, CustomVar::VAR_MENULIS_ANGKA, closed},
         {SceneMenu::kHurufBesar, 2, CustomVar::VAR_MENULIS_HURUF_BESAR,
          [](kapur::Layer* l) {
              return dynamic_cast<ScenePlay02DialogPilihHuruf*>(l) && !dynamic_cast<ScenePlay03DialogPilihHuruf*>(l);
          }},
         {SceneMenu::kHurufKecil, 1, CustomVar::VAR_MENULIS_HURUF_KECIL,
          [](kapur::Layer* l) { return dynamic_cast<ScenePlay03DialogPilihHuruf*>(l) != nullptr; }},
-        {SceneMenu::kNamaBuah, 5, CustomVar::VAR_MENULIS_BUAH, stays},
-        {SceneMenu::kNamaHewan, 6, CustomVar::VAR_MENULIS_HEWAN, stays},
-        {SceneMenu::kWarna, 4, CustomVar::VAR_MENULIS_WARNA, stays},
+        {SceneMenu::kNamaBuah, 5, CustomVar::VAR_MENULIS_BUAH, closed},
+        {SceneMenu::kNamaHewan, 6, CustomVar::VAR_MENULIS_HEWAN, closed},
+        {SceneMenu::kWarna, 4, CustomVar::VAR_MENULIS_WARNA, closed},
     };
     for (const Road& road : roads) {
         kapur::Director::get().purge();
@@ -322,11 +325,7 @@ TEST_F(Menu, EachActivityButtonSetsItsModuleStopsTheMusicAndLeaves) {
         EXPECT_TRUE(trace.has("music stop"));
         EXPECT_TRUE(trace.has("effects stop"));
         frames(2);
-        kapur::Layer* now = runningLayer<kapur::Layer>();
-        EXPECT_TRUE(road.arrived(now)) << "selector " << road.selector;
-        if (now == layer) {
-            EXPECT_TRUE(layer->isFrozen());
-        }
+        EXPECT_TRUE(road.arrived(runningLayer<kapur::Layer>())) << "selector " << road.selector;
     }
 }
 
