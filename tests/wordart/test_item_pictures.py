@@ -190,6 +190,19 @@ class FruitFigures(unittest.TestCase):
                     under = [s for s in shadows if s[0] <= lx <= s[2] and s[1] - 2 <= leg[1] <= s[3] + 2]
                     self.assertTrue(under, "the shoe at (%d, %.0f) is not on a shadow" % (lx, leg[1]))
 
+    def test_shoes_and_shadows_are_outside_every_body_box(self):
+        # The touch test tries the bodies' boxes; a touch on a shoe or a shadow must miss them all.
+        bodies = [(rel, node_box(rel, x, y, s)) for rel, x, y, s, _, _ in layout.FRUIT_PLACES]
+        points = [("shadow at (%d, %d)" % p, p) for p in layout.FRUIT_SHADOWS]
+        for _, _, _, _, right, left in layout.FRUIT_PLACES:
+            for leg_rel, (lx, ly) in (("gfx/KakiBuahKanan.png", right), ("gfx/KakiBuahKiri.png", left)):
+                shoe = (lx, ink_box(leg_rel, lx, ly, 1)[1] + 6)
+                points.append(("shoe at (%d, %d)" % shoe, shoe))
+        for what, (px, py) in points:
+            for rel, box in bodies:
+                with self.subTest(point=what, body=rel):
+                    self.assertFalse(box[0] <= px <= box[2] and box[1] <= py <= box[3])
+
 
 class WordScene(unittest.TestCase):
     BAND_BOTTOM = None

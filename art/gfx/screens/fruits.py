@@ -309,31 +309,48 @@ def melon(ctx, line):
     faces.face(ctx, 0, cy + 15, 150, mouth="open", line=line * 0.8)
 
 
-# (asset, drawing). Each image is as large as its drawing around the origin needs; the sizes
-# come out near 450 x 520 px, so at the chooser's scales no two bodies' boxes meet at rest.
+# (asset, drawing, half height in px). The chooser's touch test uses a body's whole image, so the
+# image ends at the top of the legs, leaving the shoes and the shadow outside it: half height =
+# (body y - leg y - 2 points) / body scale. A drawing taller than that above its centre is shrunk
+# about its lowest point, which keeps it standing where its legs are.
 BODIES = (
-    ("gfx/BuahAnggur.png", grapes),
-    ("gfx/BuahApel.png", apple),
-    ("gfx/BuahCeri.png", cherries),
-    ("gfx/BuahJeruk.png", orange_fruit),
-    ("gfx/BuahMangga.png", mango),
-    ("gfx/BuahPepaya.png", papaya),
-    ("gfx/BuahPisang.png", bananas),
-    ("gfx/BuahSemangka.png", watermelon),
-    ("gfx/BuahStrawberry.png", strawberry),
-    ("gfx/BuahMelon.png", melon),
+    ("gfx/BuahAnggur.png", grapes, 260),
+    ("gfx/BuahApel.png", apple, 284),
+    ("gfx/BuahCeri.png", cherries, 212),
+    ("gfx/BuahJeruk.png", orange_fruit, 237),
+    ("gfx/BuahMangga.png", mango, 268),
+    ("gfx/BuahPepaya.png", papaya, 268),
+    ("gfx/BuahPisang.png", bananas, 208),
+    ("gfx/BuahSemangka.png", watermelon, 223),
+    ("gfx/BuahStrawberry.png", strawberry, 192),
+    ("gfx/BuahMelon.png", melon, 264),
 )
 
 
-def _body(draw):
+def _standing(draw, half_height):
+    """(width, paint) of a body image half_height * 2 px tall whose drawing keeps its lowest
+    point and fits above it."""
+    x0, y0, x1, y1 = fitting.ink_box(lambda c: draw(c, LINE))
+    room = half_height - fitting.MARGIN
+    k = min(1.0, (room + y1) / (y1 - y0))
+    line = LINE / k
+
+    def placed(ctx):
+        ctx.translate(0, y1)
+        ctx.scale(k, k)
+        ctx.translate(0, -y1)
+        draw(ctx, line)
+    width, _ = fitting.around_origin(placed)
+
     def paint(ctx, w, h):
         ctx.translate(w / 2, h / 2)
-        draw(ctx, LINE)
-    return paint
+        placed(ctx)
+    return width, paint
 
 
-for _path, _draw in BODIES:
-    image(_path, *fitting.around_origin(lambda c, d=_draw: d(c, LINE)))(_body(_draw))
+for _path, _draw, _half in BODIES:
+    _w, _paint = _standing(_draw, _half)
+    image(_path, _w, 2 * _half)(_paint)
 
 
 def _object(draw, **kwargs):
