@@ -142,6 +142,22 @@ TEST_F(RunnerProgram, GameThatEndsItselfEndsTheRun) {
     EXPECT_TRUE(readFile(folder.file("never.png")).empty()) << "the script stopped at the end";
 }
 
+TEST_F(RunnerProgram, InterstitialOnTheThirdAndFifthMenuOpening) {
+    std::string script = "wait 7\n";  // the first opening, from the loading screen
+    for (int opening = 2; opening <= 6; ++opening) script += "goto SceneMenu\nwait 1.5\n";
+    ASSERT_EQ(headless(script).exitCode, 0);
+    std::vector<double> openings, interstitials;
+    for (const std::string& line : traceEvents(trace())) {
+        if (line.find(" scene SceneMenu") != std::string::npos) openings.push_back(std::stod(line));
+        if (line.find(" host showInterstitial") != std::string::npos) interstitials.push_back(std::stod(line));
+    }
+    ASSERT_EQ(openings.size(), 6u);
+    ASSERT_EQ(interstitials.size(), 2u);
+    // Each comes at the end of its menu's opening second.
+    EXPECT_NEAR(interstitials[0], openings[2] + 1.0, 0.1);
+    EXPECT_NEAR(interstitials[1], openings[4] + 1.0, 0.1);
+}
+
 TEST_F(RunnerProgram, SameScriptSameTrace) {
     const std::string script = "wait 5.5\nmonkey 300 7\nwait 1\n";
     ASSERT_EQ(headless(script).exitCode, 0);

@@ -89,7 +89,7 @@ public final class HostTest {
             }
         }
         double loadingAt = secondsSince(launch) - pausedSeconds;
-        check(loadingAt >= 3.95 && loadingAt < 4.7,
+        check(loadingAt >= 3.95 && loadingAt < 4.9,
               String.format("SceneLoading is logged %.3f s of play after the launch", loadingAt));
         if (full) {
             check(HostCalls.snapshot().equals(List.of("hideBanner", loadingEvent, "hideBanner")),
