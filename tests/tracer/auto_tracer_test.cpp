@@ -77,6 +77,12 @@ TEST_F(AutoTracer, EachMistakeIsTheOneItsNameSays) {
     const tracer::TouchPath displaced = trace(TraceVariant::Displaced);
     for (Vec2 p : displaced[0].samples) EXPECT_NEAR(p.y, 480, 1e-3);
 
+    // A near miss shifts every stroke 25 source points (12.5 in the scene) to the left of its
+    // travel: the bar up, the stem, which goes down, to the east.
+    const tracer::TouchPath near = trace(TraceVariant::NearMiss);
+    for (Vec2 p : near[0].samples) EXPECT_NEAR(p.y, 462.5f, 1e-3);
+    for (Vec2 p : near[1].samples) EXPECT_NEAR(p.x, 512.5f, 1e-3);
+
     // Off the panel: the first touch lands beside the panel's left edge.
     const tracer::TouchPath off = trace(TraceVariant::OffPanel);
     EXPECT_FALSE(panel_.contains(off[0].samples.front()));

@@ -67,7 +67,10 @@ TEST_P(CharacterTable, EveryCharacterIsJudgedAsAFairTeacherWould) {
                 << tracer::variantName(tracer::kAllVariants[v]);
         }
         // Every record but a one-stroke letter's can be traced in the wrong order.
-        EXPECT_EQ(r.applies[2], table_->record(r.number).strokeCount > 1);
+        for (int v = 0; v < tracer::kVariantCount; ++v) {
+            if (tracer::kAllVariants[v] != tracer::TraceVariant::WrongOrder) continue;
+            EXPECT_EQ(r.applies[v], table_->record(r.number).strokeCount > 1);
+        }
     }
     EXPECT_EQ(unfair, 0);
 }

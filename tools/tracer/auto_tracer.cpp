@@ -73,6 +73,7 @@ const char* variantName(TraceVariant variant) {
     switch (variant) {
         case TraceVariant::CentreLine: return "centre line";
         case TraceVariant::CheckpointCentres: return "checkpoint centres";
+        case TraceVariant::NearMiss: return "near miss";
         case TraceVariant::WrongOrder: return "wrong order";
         case TraceVariant::Backwards: return "backwards";
         case TraceVariant::Displaced: return "displaced";
@@ -129,6 +130,9 @@ TouchPath traceCharacter(const SourceCharacter& character, const CharacterRecord
             std::reverse(lines[s].begin(), lines[s].end());
             break;
         }
+        case TraceVariant::NearMiss:
+            for (Line& line : lines) line = offsetLeft(line, pace.nearMiss * layout.letterScale);
+            break;
         case TraceVariant::Displaced: {
             const int s = longestStroke(lines, record, 1);
             lines[s] = offsetLeft(lines[s], pace.displacement * layout.letterScale);

@@ -19,6 +19,7 @@ namespace tracer {
 enum class TraceVariant {
     CentreLine,         // every stroke along its centre line, in order, from its start
     CheckpointCentres,  // from each start marker straight through the checkpoint centres in order
+    NearMiss,           // every centre line shifted sideways by TracePace::nearMiss: a wobbly child
     WrongOrder,         // the centre lines with the strokes in reverse order
     Backwards,          // the centre lines, the longest multi-checkpoint stroke drawn end to start
     Displaced,          // the centre lines, the longest stroke shifted sideways off the body
@@ -38,6 +39,9 @@ struct TracePace {
     // Sideways shift of the displaced variant, in source points (times the letter's scale):
     // 1.5 times the letters' half body width of 40 points (digits' is 45).
     float displacement = 60;
+    // Sideways shift of the near-miss variant, in source points (times the letter's scale): a
+    // child this far off every stroke is still right.
+    float nearMiss = 25;
 };
 
 // The touches of `variant`. Empty when the variant does not apply, or when the source character

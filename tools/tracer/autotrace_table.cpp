@@ -5,7 +5,8 @@
 namespace tracer {
 
 bool variantShouldBeRight(TraceVariant variant) {
-    return variant == TraceVariant::CentreLine || variant == TraceVariant::CheckpointCentres;
+    return variant == TraceVariant::CentreLine || variant == TraceVariant::CheckpointCentres ||
+           variant == TraceVariant::NearMiss;
 }
 
 bool CharacterResult::fair() const {

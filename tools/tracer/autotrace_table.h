@@ -21,10 +21,11 @@ struct TableInfo {
 };
 
 constexpr TraceVariant kAllVariants[] = {
-    TraceVariant::CentreLine, TraceVariant::CheckpointCentres, TraceVariant::WrongOrder,
-    TraceVariant::Backwards,  TraceVariant::Displaced,         TraceVariant::OffPanel};
-constexpr int kVariantCount = 6;
-// CentreLine and CheckpointCentres must be judged right, every other variant wrong.
+    TraceVariant::CentreLine, TraceVariant::CheckpointCentres, TraceVariant::NearMiss,
+    TraceVariant::WrongOrder, TraceVariant::Backwards,         TraceVariant::Displaced,
+    TraceVariant::OffPanel};
+constexpr int kVariantCount = 7;
+// CentreLine, CheckpointCentres and NearMiss must be judged right, every other variant wrong.
 bool variantShouldBeRight(TraceVariant variant);
 
 struct CharacterResult {
