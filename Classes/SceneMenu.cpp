@@ -7,6 +7,7 @@
 #include "GlobalVar.h"
 #include "MoreAppsVar.h"
 #include "SceneExit.h"
+#include "ScenePlay01MenulisAngka.h"
 #include "ScenePlay02DialogPilihHuruf.h"
 #include "ScenePlay03DialogPilihHuruf.h"
 #include "kapur/actions.h"
@@ -377,7 +378,7 @@ void SceneMenu::afterClosing() {
         case kToAngka:
             kapur::soundEngine().stopBackgroundMusic(false);
             CustomVar::kategoriSelected = CustomVar::VAR_MENULIS_ANGKA;
-            // TODO(digits): open ScenePlay01MenulisAngka::scene() once digit writing exists.
+            director.replaceScene(ScenePlay01MenulisAngka::scene());
             break;
         case kToWarna:
             kapur::soundEngine().stopBackgroundMusic(false);

@@ -6,6 +6,8 @@
 #include "SceneExit.h"
 #include "SceneLoading.h"
 #include "SceneMenu.h"
+#include "ScenePlay01MenulisAngka.h"
+#include "ScenePlay01MenulisAngkaHasil.h"
 #include "ScenePlay02DialogPilihHuruf.h"
 #include "ScenePlay02MenulisHurufBesar.h"
 #include "ScenePlay03DialogPilihHuruf.h"
@@ -20,6 +22,8 @@ const std::vector<SceneEntry>& sceneTable() {
         {"SceneMenu", &SceneMenu::scene},
         {"SceneExit", &SceneExit::scene},
         {"SceneBye", &SceneBye::scene},
+        {"ScenePlay01MenulisAngka", &ScenePlay01MenulisAngka::scene},
+        {"ScenePlay01MenulisAngkaHasil", &ScenePlay01MenulisAngkaHasil::scene},
         {"ScenePlay02DialogPilihHuruf", &ScenePlay02DialogPilihHuruf::scene},
         {"ScenePlay02MenulisHurufBesar", &ScenePlay02MenulisHurufBesar::scene},
         {"ScenePlay03DialogPilihHuruf", &ScenePlay03DialogPilihHuruf::scene},

@@ -1,0 +1,339 @@
+#include "ScenePlay01MenulisAngka.h"
+
+#include <string>
+
+#include "CharacterTables.h"
+#include "CustomVar.h"
+#include "GlobalVar.h"
+#include "SceneMenu.h"
+#include "ScenePlay01MenulisAngkaHasil.h"
+#include "kapur/actions.h"
+#include "kapur/audio.h"
+#include "kapur/director.h"
+#include "kapur/menu.h"
+#include "kapur/scene.h"
+#include "kapur/sprite.h"
+#include "kapur/texture.h"
+
+namespace {
+
+using kapur::Vec2;
+
+constexpr int kPanelTag = 512;
+const Vec2 kPanelPosition{722, 384};
+const Vec2 kLetterPosition{722, 384};  // the digit image, its mask and the feedback characters
+// Everything slides 712 points in from its side of the screen (the # key starts 600 away).
+constexpr float kSlide = 712;
+
+const Vec2 kInsectPositions[4] = {{677, 68}, {721, 706}, {982, 433}, {476, 350}};
+
+struct KeyImages {
+    const char* first;
+    const char* second;
+    Vec2 position;
+};
+// Digit lights 0-9: the first image is the unlit key, the second the lit one.
+const KeyImages kLights[10] = {
+    {"gfx/Button0A.png", "gfx/Button0B.png", {224, 201}}, {"gfx/Button1A.png", "gfx/Button1B.png", {136, 361}},
+    {"gfx/Button2A.png", "gfx/Button2B.png", {224, 358}}, {"gfx/Button3A.png", "gfx/Button3B.png", {311, 361}},
+    {"gfx/Button4A.png", "gfx/Button4B.png", {136, 302}}, {"gfx/Button5A.png", "gfx/Button5B.png", {224, 304}},
+    {"gfx/Button6A.png", "gfx/Button6B.png", {311, 303}}, {"gfx/Button7A.png", "gfx/Button7B.png", {136, 250}},
+    {"gfx/Button8A.png", "gfx/Button8B.png", {223, 249}}, {"gfx/Button9A.png", "gfx/Button9B.png", {311, 253}},
+};
+const KeyImages kUp{"gfx/ButtonUpA.png", "gfx/ButtonUpB.png", {138, 425}};
+const KeyImages kDown{"gfx/ButtonDownA.png", "gfx/ButtonDownB.png", {307, 425}};
+const KeyImages kBintang{"gfx/ButtonBintangA.png", "gfx/ButtonBintangB.png", {138, 206}};
+const KeyImages kPagar{"gfx/ButtonPagarA.png", "gfx/ButtonPagarB.png", {309, 206}};
+
+const Vec2 kHomePosition{96, 694};
+
+TracingCanvasSetup digitSetup() {
+    TracingCanvasSetup setup;
+    setup.record = angkaRecord;
+    setup.blankImage = "gfx/AngkaBlank%d.png";
+    // One pattern for every digit: "gfx/AngkaArah43.png" is guide 3 of the 4.
+    setup.guideImageUpToNine = "gfx/AngkaArah%d%d.png";
+    setup.guideImageFromTen = "gfx/AngkaArah%d%d.png";
+    setup.nameSound = "sfx/angka%d";
+    setup.characterNumber = &CustomVar::abjad;
+    setup.letterPosition = kLetterPosition;
+    return setup;
+}
+
+// A keypad toggle: two image buttons, each one file for both its normal and pressed look.
+kapur::MenuItemToggle* keyToggle(const KeyImages& images, kapur::MenuHandler handler) {
+    kapur::MenuItemToggle* toggle = kapur::MenuItemToggle::create(
+        std::move(handler), {kapur::MenuItemImage::create(images.first, images.first, nullptr),
+                             kapur::MenuItemImage::create(images.second, images.second, nullptr)});
+    toggle->setPosition(images.position);
+    return toggle;
+}
+
+kapur::FiniteTimeAction* rockBy(float first) {
+    return kapur::Sequence::create({kapur::RotateBy::create(0.25f, first), kapur::RotateBy::create(0.25f, -first),
+                                    kapur::RotateBy::create(0.25f, first), kapur::RotateBy::create(0.25f, -first)});
+}
+
+}  // namespace
+
+ScenePlay01MenulisAngka* ScenePlay01MenulisAngka::create() { return kapur::createLayer<ScenePlay01MenulisAngka>(); }
+
+kapur::Scene* ScenePlay01MenulisAngka::scene() {
+    kapur::Scene* scene = kapur::Scene::create();
+    if (ScenePlay01MenulisAngka* layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+ScenePlay01MenulisAngka::ScenePlay01MenulisAngka() : tracing(digitSetup(), frozen) {}
+
+ScenePlay01MenulisAngka::~ScenePlay01MenulisAngka() = default;
+
+bool ScenePlay01MenulisAngka::init() {
+    if (!kapur::Layer::init()) return false;
+    GlobalVar::jniLogEvent("ScenePlay01MenulisAngka");
+    GlobalVar::setUsedModule(CustomVar::VAR_MENULIS_ANGKA);
+    frozen = false;
+    nextScene = 0;
+    CustomVar::abjad = 0;
+
+    background = kapur::Sprite::create("gfx/Background.png");
+    background->setPosition(512, 384);
+    panel = kapur::Sprite::create("gfx/PanelDrop.png");
+    panel->setPosition(kPanelPosition);
+    panel->setRotation(-90);
+    panel->setScale(0.75f);
+    panel->setTag(kPanelTag);
+
+    struct PartImage {
+        kapur::Sprite** sprite;
+        const char* image;
+        Vec2 position;
+    };
+    const PartImage parts[] = {
+        {&rightEar, "gfx/HPTelingaKanan.png", {129, 643}}, {&leftEar, "gfx/HPTelingaKiri.png", {320, 643}},
+        {&leftLeg, "gfx/HpKakiKiri.png", {311, 126}},      {&rightLeg, "gfx/HpKakiKanan.png", {136, 126}},
+        {&rightHand, "gfx/HPTanganKanan.png", {52, 333}},  {&leftHand, "gfx/HPTanganKiri.png", {397, 333}},
+        {&body, "gfx/HPBadan.png", {225, 414}},            {&tie, "gfx/HPDasi.png", {224, 411}},
+    };
+    for (const PartImage& part : parts) {
+        *part.sprite = kapur::Sprite::create(part.image);
+        (*part.sprite)->setPosition(part.position);
+    }
+    // The face sheet's first frame: open eyes; it does not change in this scene.
+    face = kapur::Sprite::createWithTexture(kapur::TextureCache::shared().addImage("gfx/AnimasiSetHP.png"),
+                                            {0, 0, 180, 135});
+    face->setPosition(223, 504);
+    for (int i = 0; i < 4; ++i) {
+        insects[i] = kapur::Sprite::create("gfx/Serangga" + std::to_string(i + 1) + ".png");
+        insects[i]->setPosition(kInsectPositions[i]);
+    }
+
+    // The body covers the inner ends of the limbs and ears; the tie lies on the body, the face
+    // on the tie.
+    addChild(kapur::ColourLayer::create({0, 0, 0, 255}), 0);
+    for (kapur::Node* node : std::vector<kapur::Node*>{background, panel, rightEar, leftEar, leftLeg, rightLeg,
+                                                       rightHand, leftHand, body, tie, face}) {
+        addChild(node, 0);
+    }
+    for (kapur::Sprite* insect : insects) addChild(insect, 0);
+
+    tracing.setWritingPanel(panel);
+    tracing.setRightFeedback([this] { showBenar(); });
+    tracing.addLetterNodes(this);
+    tracing.addFeedbackCharacters(this, kLetterPosition);
+
+    using Handler = void (ScenePlay01MenulisAngka::*)(kapur::Ref*);
+    const Handler lightHandlers[10] = {
+        &ScenePlay01MenulisAngka::Button0Callback, &ScenePlay01MenulisAngka::Button1Callback,
+        &ScenePlay01MenulisAngka::Button2Callback, &ScenePlay01MenulisAngka::Button3Callback,
+        &ScenePlay01MenulisAngka::Button4Callback, &ScenePlay01MenulisAngka::Button5Callback,
+        &ScenePlay01MenulisAngka::Button6Callback, &ScenePlay01MenulisAngka::Button7Callback,
+        &ScenePlay01MenulisAngka::Button8Callback, &ScenePlay01MenulisAngka::Button9Callback,
+    };
+    for (int d = 0; d < 10; ++d) {
+        const Handler handler = lightHandlers[d];
+        lights[d] = keyToggle(kLights[d], [this, handler](kapur::Ref* s) { (this->*handler)(s); });
+        lights[d]->setEnabled(false);
+    }
+    buttonBintang = keyToggle(kBintang, [this](kapur::Ref* s) { ButtonBintangCallback(s); });
+    buttonDown = keyToggle(kDown, [this](kapur::Ref* s) { ButtonDownCallback(s); });
+    buttonPagar = keyToggle(kPagar, [this](kapur::Ref* s) { ButtonPagarCallback(s); });
+    buttonUp = keyToggle(kUp, [this](kapur::Ref* s) { ButtonUpCallback(s); });
+    buttonHome = kapur::MenuItemImage::create("gfx/ButtonHome1.png", "gfx/ButtonHome2.png",
+                                              [this](kapur::Ref* s) { ButtonHomeCallback(s); });
+    buttonHome->setPosition(kHomePosition);
+
+    menu = kapur::Menu::create();
+    for (kapur::MenuItemToggle* light : lights) menu->addChild(light);
+    for (kapur::MenuItem* item : std::vector<kapur::MenuItem*>{buttonBintang, buttonDown, buttonHome, buttonPagar, buttonUp}) {
+        menu->addChild(item);
+    }
+    menu->setPosition(0, 0);
+    addChild(menu, 1);
+
+    // Where each node rests, and where it comes from and goes to.
+    const auto fromLeft = [](Vec2 rest) { return Vec2{rest.x - kSlide, rest.y}; };
+    const auto fromRight = [](Vec2 rest) { return Vec2{rest.x + kSlide, rest.y}; };
+    entrances.push_back({panel, kPanelPosition, fromRight(kPanelPosition), fromRight(kPanelPosition)});
+    for (int i = 0; i < 4; ++i) {
+        entrances.push_back({insects[i], kInsectPositions[i], fromRight(kInsectPositions[i]), fromRight(kInsectPositions[i])});
+    }
+    for (kapur::Node* part : std::vector<kapur::Node*>{rightEar, leftEar, leftLeg, rightLeg, rightHand, leftHand, body, tie, face}) {
+        const Vec2 rest = part->getPosition();
+        entrances.push_back({part, rest, fromLeft(rest), fromLeft(rest)});
+    }
+    for (int d = 0; d < 10; ++d) {
+        entrances.push_back({lights[d], kLights[d].position, fromLeft(kLights[d].position), fromLeft(kLights[d].position)});
+    }
+    for (const auto& [key, images] : {std::pair<kapur::Node*, KeyImages>{buttonBintang, kBintang},
+                                      {buttonUp, kUp}, {buttonDown, kDown}}) {
+        entrances.push_back({key, images.position, fromLeft(images.position), fromLeft(images.position)});
+    }
+    entrances.push_back({buttonPagar, kPagar.position, {kPagar.position.x - 600, kPagar.position.y}, fromLeft(kPagar.position)});
+
+    setTouchEnabled(true);
+    setKeypadEnabled(true);
+    tracing.addInk(this);
+    playOpening();
+    return true;
+}
+
+// --- life cycle ---------------------------------------------------------------------------------
+
+void ScenePlay01MenulisAngka::playOpening() {
+    GlobalVar::playGameTheme();
+    GlobalVar::playEffect("sfx/title_menulis_angka");
+    frozen = true;
+    for (const Entrance& e : entrances) {
+        e.node->setPosition(e.start);
+        e.node->runAction(kapur::EaseBackOut::create(kapur::MoveTo::create(0.9f, e.rest)));
+    }
+    buttonHome->setPosition(kHomePosition.x - kSlide, kHomePosition.y + kSlide);
+    buttonHome->runAction(
+        kapur::Sequence::create({kapur::DelayTime::create(0.1f), kapur::MoveTo::create(0.9f, kHomePosition)}));
+    runAction(kapur::Sequence::create({kapur::DelayTime::create(0.9f), kapur::CallFunc::create([this] { vQuest(); }),
+                                       kapur::DelayTime::create(3.0f),
+                                       kapur::CallFunc::create([this] { afterOpening(); })}));
+}
+
+void ScenePlay01MenulisAngka::vQuest() { GlobalVar::playEffect("sfx/quest_menulis_angka"); }
+
+void ScenePlay01MenulisAngka::afterOpening() {
+    frozen = false;
+    tracing.generateHuruf();
+}
+
+void ScenePlay01MenulisAngka::playClosing() {
+    frozen = true;
+    tracing.hideCharacter();
+    for (const Entrance& e : entrances) {
+        e.node->stopAllActions();
+        e.node->runAction(kapur::EaseBackIn::create(kapur::MoveTo::create(0.9f, e.exit)));
+    }
+    buttonHome->stopAllActions();
+    buttonHome->runAction(kapur::MoveTo::create(0.9f, {kHomePosition.x - kSlide, kHomePosition.y + kSlide}));
+    runAction(kapur::Sequence::create(
+        {kapur::DelayTime::create(0.9f), kapur::CallFunc::create([this] { afterClosing(); })}));
+}
+
+void ScenePlay01MenulisAngka::afterClosing() {
+    stopAllActions();
+    kapur::soundEngine().stopAllEffects();
+    kapur::soundEngine().stopBackgroundMusic();
+    switch (nextScene) {
+        case 0:
+            kapur::Director::get().replaceScene(SceneMenu::scene());
+            break;
+        case 1:
+            kapur::Director::get().replaceScene(ScenePlay01MenulisAngkaHasil::scene());
+            break;
+        default:
+            break;  // not a value of this scene: stay, frozen
+    }
+}
+
+// --- tracing ----------------------------------------------------------------------------------------
+
+void ScenePlay01MenulisAngka::touchesBegan(const std::vector<kapur::Touch*>& touches) {
+    if (!touches.empty()) tracing.touchBegan(touches.front()->location());
+}
+
+void ScenePlay01MenulisAngka::touchesMoved(const std::vector<kapur::Touch*>& touches) {
+    if (!touches.empty()) tracing.touchMoved(touches.front()->location());
+}
+
+void ScenePlay01MenulisAngka::touchesEnded(const std::vector<kapur::Touch*>& touches) {
+    if (!touches.empty()) tracing.touchEnded();
+}
+
+void ScenePlay01MenulisAngka::touchesCancelled(const std::vector<kapur::Touch*>& touches) {
+    if (!touches.empty()) tracing.touchCancelled();
+}
+
+std::vector<kapur::Node*> ScenePlay01MenulisAngka::dippingParts() const {
+    std::vector<kapur::Node*> parts{body, tie, face};
+    for (kapur::MenuItemToggle* light : lights) parts.push_back(light);
+    for (kapur::MenuItemToggle* key : {buttonBintang, buttonDown, buttonPagar, buttonUp}) parts.push_back(key);
+    for (kapur::Sprite* limb : {rightEar, leftEar, rightHand, leftHand}) parts.push_back(limb);
+    return parts;
+}
+
+void ScenePlay01MenulisAngka::showBenar() {
+    frozen = true;
+    tracing.sHuruf();
+
+    // Two dips of 50 points in 1 s; ears and hands rock to and fro meanwhile.
+    for (kapur::Node* part : dippingParts()) part->runAction(kapur::JumpBy::create(1.0f, {0, 0}, -50, 2));
+    for (kapur::Sprite* right : {rightEar, rightHand}) right->runAction(rockBy(-10));
+    for (kapur::Sprite* left : {leftEar, leftHand}) left->runAction(rockBy(10));
+
+    const int digit = CustomVar::abjad;
+    if (digit >= 0 && digit <= 9) {
+        lights[digit]->setSelectedIndex(1);
+        lights[digit]->runAction(kapur::Blink::create(1.0f, 2));
+    }
+    CustomVar::abjad = digit + 1;
+
+    kapur::Sprite* star = tracing.rightCharacter();
+    if (CustomVar::abjad == 10) {
+        nextScene = 1;
+        star->runAction(kapur::Sequence::create({
+            kapur::FadeIn::create(0.5f),
+            kapur::CallFunc::create([this] { tracing.sStar(); }),
+            kapur::DelayTime::create(0.5f),
+            kapur::FadeOut::create(0.25f),
+            kapur::CallFunc::create([this] { tracing.sApresiasi(); }),
+            kapur::DelayTime::create(0.5f),
+            kapur::CallFunc::create([this] { playClosing(); }),
+        }));
+    } else {
+        // No praise between digits: the lit key says it.
+        star->runAction(kapur::Sequence::create({
+            kapur::FadeIn::create(0.5f),
+            kapur::CallFunc::create([this] { tracing.sStar(); }),
+            kapur::DelayTime::create(0.5f),
+            kapur::FadeOut::create(0.25f),
+            kapur::DelayTime::create(0.5f),
+            kapur::CallFunc::create([this] { tracing.generateHuruf(); }),
+        }));
+    }
+}
+
+// --- keys --------------------------------------------------------------------------------------------
+
+void ScenePlay01MenulisAngka::clickKey() {
+    if (frozen) return;
+    GlobalVar::playEffect("sfx/touch");
+}
+
+void ScenePlay01MenulisAngka::ButtonBintangCallback(kapur::Ref*) { clickKey(); }
+void ScenePlay01MenulisAngka::ButtonDownCallback(kapur::Ref*) { clickKey(); }
+void ScenePlay01MenulisAngka::ButtonPagarCallback(kapur::Ref*) { clickKey(); }
+void ScenePlay01MenulisAngka::ButtonUpCallback(kapur::Ref*) { clickKey(); }
+
+void ScenePlay01MenulisAngka::ButtonHomeCallback(kapur::Ref*) {
+    if (frozen) return;
+    GlobalVar::playEffect("sfx/touch");
+    nextScene = 0;
+    playClosing();
+}
