@@ -10,6 +10,9 @@
 #include "ScenePlay01MenulisAngka.h"
 #include "ScenePlay02DialogPilihHuruf.h"
 #include "ScenePlay03DialogPilihHuruf.h"
+#include "ScenePlay04PilihWarna.h"
+#include "ScenePlay05PilihBuah.h"
+#include "ScenePlay06PilihHewan.h"
 #include "kapur/actions.h"
 #include "kapur/audio.h"
 #include "kapur/director.h"
@@ -383,17 +386,17 @@ void SceneMenu::afterClosing() {
         case kToWarna:
             kapur::soundEngine().stopBackgroundMusic(false);
             CustomVar::kategoriSelected = CustomVar::VAR_MENULIS_WARNA;
-            // TODO(colours): open ScenePlay04PilihWarna::scene() once the colour chooser exists.
+            director.replaceScene(ScenePlay04PilihWarna::scene());
             break;
         case kToNamaBuah:
             kapur::soundEngine().stopBackgroundMusic(false);
             CustomVar::kategoriSelected = CustomVar::VAR_MENULIS_BUAH;
-            // TODO(fruit): open ScenePlay05PilihBuah::scene() once the fruit chooser exists.
+            director.replaceScene(ScenePlay05PilihBuah::scene());
             break;
         case kToNamaHewan:
             kapur::soundEngine().stopBackgroundMusic(false);
             CustomVar::kategoriSelected = CustomVar::VAR_MENULIS_HEWAN;
-            // TODO(animals): open ScenePlay06PilihHewan::scene() once the animal chooser exists.
+            director.replaceScene(ScenePlay06PilihHewan::scene());
             break;
         case kToMoreApps:
             // TODO(more apps): fade (0.5 s) to SceneCollection::scene() once the strip exists.

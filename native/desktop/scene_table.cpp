@@ -11,6 +11,10 @@
 #include "ScenePlay02DialogPilihHuruf.h"
 #include "ScenePlay02MenulisHurufBesar.h"
 #include "ScenePlay03DialogPilihHuruf.h"
+#include "ScenePlay04PilihWarna.h"
+#include "ScenePlay05PilihBuah.h"
+#include "ScenePlay06PilihHewan.h"
+#include "ScenePlayMenulis.h"
 #include "SceneSplash.h"
 
 namespace runner {
@@ -27,6 +31,10 @@ const std::vector<SceneEntry>& sceneTable() {
         {"ScenePlay02DialogPilihHuruf", &ScenePlay02DialogPilihHuruf::scene},
         {"ScenePlay02MenulisHurufBesar", &ScenePlay02MenulisHurufBesar::scene},
         {"ScenePlay03DialogPilihHuruf", &ScenePlay03DialogPilihHuruf::scene},
+        {"ScenePlay04PilihWarna", &ScenePlay04PilihWarna::scene},
+        {"ScenePlay05PilihBuah", &ScenePlay05PilihBuah::scene},
+        {"ScenePlay06PilihHewan", &ScenePlay06PilihHewan::scene},
+        {"ScenePlayMenulis", &ScenePlayMenulis::scene},
     };
     return table;
 }

@@ -1,6 +1,8 @@
 #include "stroke_file.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
