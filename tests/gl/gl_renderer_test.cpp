@@ -1,6 +1,8 @@
 // The GL ES 2 renderer drawn into a headless context and read back at chosen pixels.
 #include <gtest/gtest.h>
 
+#include <GLES2/gl2.h>
+
 #include <cmath>
 
 #include "gl_test_support.h"
@@ -110,6 +112,10 @@ TEST_F(GlRendererTest, NullOrEmptyTextureDrawsNothing) {
         Image bad = makeImage(4, 4, {kRed});  // claims 4 x 4, holds one pixel
         return bad;
     }());
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    ASSERT_GT(maxSize, 0);
+    TextureHandle tooWide(new Texture(makeImage(maxSize + 1, 1, std::vector<Color4B>(size_t(maxSize) + 1, kRed)), ""));
     begin();
     whiteBackground();
     Vertex v[4];
@@ -117,6 +123,7 @@ TEST_F(GlRendererTest, NullOrEmptyTextureDrawsNothing) {
     renderer->drawQuad(nullptr, v);
     renderer->drawQuad(empty.get(), v);
     renderer->drawQuad(truncated.get(), v);
+    renderer->drawQuad(tooWide.get(), v);  // the driver would refuse it and sample black
     const Image frame = endAndRead();
     EXPECT_EQ(pixelAt(frame, 50, 50), kWhitePixel);
     EXPECT_EQ(renderer->stats().textureUploads, 0);

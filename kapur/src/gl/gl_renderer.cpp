@@ -77,6 +77,7 @@ struct GlRenderer::Device {
     QuadStream<Vertex> quads;
     QuadStream<DotVertex> dots;
     GLuint batchTexture = 0;  // texture of the staged quads
+    GLint maxTextureSize = 0;  // pixels per side; the driver refuses larger images
 
     std::unordered_map<GLuint, ResidentTexture> textures;  // by GL name
     std::unordered_map<unsigned, DotCanvas> canvases;      // by DotList::backendId
@@ -120,6 +121,7 @@ struct GlRenderer::Device {
             buildPrograms();
         }
         if (!indexBuffer) indexBuffer = createQuadIndexBuffer();
+        if (!maxTextureSize) glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
         if (!whiteTexture) {
             const uint8_t white[4] = {255, 255, 255, 255};
             glGenTextures(1, &whiteTexture);
@@ -144,6 +146,7 @@ struct GlRenderer::Device {
         quadProgram = dotProgram = 0;
         quadDesignToClip = quadSampler = dotDesignToClip = -1;
         indexBuffer = whiteTexture = batchTexture = 0;
+        maxTextureSize = 0;
         quads.forgetBuffer();
         dots.forgetBuffer();
         textures.clear();
@@ -188,7 +191,14 @@ struct GlRenderer::Device {
         if (!resident && texture.pixels().empty() && !texture.source().empty() && texture.pixelWidth() > 0)
             texture.reloadFromSource();
         const Image& image = texture.pixels();
-        const bool usable = !image.empty() && image.pixels.size() >= size_t(image.width) * image.height * 4;
+        bool usable = !image.empty() && image.pixels.size() >= size_t(image.width) * image.height * 4;
+        if (usable && (image.width > maxTextureSize || image.height > maxTextureSize)) {
+            // An incomplete texture would sample as opaque black: show nothing instead.
+            log("GL: texture %s is %d x %d pixels, more than the %d this device takes",
+                texture.source().empty() ? "(generated)" : texture.source().c_str(), image.width, image.height,
+                int(maxTextureSize));
+            usable = false;
+        }
         if (!usable) {
             if (!texture.dirty) return 0;
             // New pixels that show nothing: what was uploaded before is stale.
