@@ -38,7 +38,8 @@ public:
     void invalidateDeviceObjects() override;
     void reloadShaders() override;
     void restoreDefaultState() override;
-    // textureBytes counts the dot canvases as well as uploaded textures.
+    // drawCalls includes the draws that add new dots to a canvas; textureBytes counts the dot
+    // canvases as well as uploaded textures.
     RenderStats stats() const override;
 
     void textureReleased(Texture& texture) override;

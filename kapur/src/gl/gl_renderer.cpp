@@ -194,9 +194,10 @@ struct GlRenderer::Device {
         bool usable = !image.empty() && image.pixels.size() >= size_t(image.width) * image.height * 4;
         if (usable && (image.width > maxTextureSize || image.height > maxTextureSize)) {
             // An incomplete texture would sample as opaque black: show nothing instead.
-            log("GL: texture %s is %d x %d pixels, more than the %d this device takes",
-                texture.source().empty() ? "(generated)" : texture.source().c_str(), image.width, image.height,
-                int(maxTextureSize));
+            if (texture.dirty)
+                log("GL: texture %s is %d x %d pixels, more than the %d this device takes",
+                    texture.source().empty() ? "(generated)" : texture.source().c_str(), image.width,
+                    image.height, int(maxTextureSize));
             usable = false;
         }
         if (!usable) {
