@@ -1,16 +1,20 @@
 // Label text from SDL_ttf, checked by where its ink lands in the box.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <unistd.h>
+
+#include <algorithm>
+#include <string>
 
 #include "kapur/ttf_font.h"
 
 namespace kapur {
 namespace {
 
-// A font every machine of ours has (fonts-sil-andika); absolute paths pass through assetPath.
-const char* const kFont = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf";
+// The game's own font as the asset build makes it, and one every machine of ours has
+// (fonts-sil-andika). Absolute paths pass through assetPath.
+const std::string kGameFont = MENULIS_ASSET_DIR "/fonts/Dimbo.ttf";
+const std::string kSystemFont = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf";
 
 struct InkBox {
     int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;  // pixels, rows from the top
@@ -36,24 +40,25 @@ InkBox inkOf(const Image& image) {
     return ink;
 }
 
-TextStyle reportStyle() {
+TextStyle reportStyle(const std::string& font) {
     TextStyle style;
-    style.fontPath = kFont;
+    style.fontPath = font;
     style.size = 40;
     style.box = {200, 49};
     style.colour = {0, 0, 0, 255};
     return style;
 }
 
-class TtfFontTest : public ::testing::Test {
+class TtfFontTest : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        if (access(kFont, R_OK) != 0) GTEST_SKIP() << kFont << " is not installed (fonts-sil-andika)";
+        if (access(GetParam().c_str(), R_OK) != 0) GTEST_SKIP() << GetParam() << " is not there";
     }
+    TextStyle reportStyle() const { return kapur::reportStyle(GetParam()); }
     TtfFontRasterizer fonts;
 };
 
-TEST_F(TtfFontTest, UsageCountIsDarkAndCentredInItsBox) {
+TEST_P(TtfFontTest, UsageCountIsDarkAndCentredInItsBox) {
     const Image image = fonts.renderText("12 X", reportStyle());
     ASSERT_EQ(image.width, 200);
     ASSERT_EQ(image.height, 49);
@@ -66,7 +71,7 @@ TEST_F(TtfFontTest, UsageCountIsDarkAndCentredInItsBox) {
     for (size_t i = 0; i < image.pixels.size(); i += 4) ASSERT_EQ(image.pixels[i], 0) << "pixel " << i / 4;
 }
 
-TEST_F(TtfFontTest, AlignmentPutsTheTextAgainstTheChosenSides) {
+TEST_P(TtfFontTest, AlignmentPutsTheTextAgainstTheChosenSides) {
     struct Case {
         HAlign h;
         VAlign v;
@@ -90,7 +95,7 @@ TEST_F(TtfFontTest, AlignmentPutsTheTextAgainstTheChosenSides) {
     }
 }
 
-TEST_F(TtfFontTest, ColourIsPremultipliedByItsAlpha) {
+TEST_P(TtfFontTest, ColourIsPremultipliedByItsAlpha) {
     TextStyle style = reportStyle();
     style.colour = {255, 0, 0, 128};
     const Image image = fonts.renderText("12 X", style);
@@ -105,7 +110,7 @@ TEST_F(TtfFontTest, ColourIsPremultipliedByItsAlpha) {
     EXPECT_GE(strongest, 127);
 }
 
-TEST_F(TtfFontTest, OddInputGivesAClearResult) {
+TEST_P(TtfFontTest, OddInputGivesAClearResult) {
     TextStyle style = reportStyle();
     const Image blank = fonts.renderText("", style);
     EXPECT_EQ(blank.width, 200);
@@ -129,10 +134,15 @@ TEST_F(TtfFontTest, OddInputGivesAClearResult) {
     style.fontPath = "/nonexistent/Missing.ttf";
     EXPECT_TRUE(fonts.renderText("12 X", style).empty());
     EXPECT_TRUE(fonts.renderText("12 X", style).empty()) << "asked again, still empty, no crash";
-    style.fontPath = kFont;
+    style.fontPath = GetParam();
     style.size = 0;
     EXPECT_TRUE(fonts.renderText("12 X", style).empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Fonts, TtfFontTest, ::testing::Values(kGameFont, kSystemFont),
+                         [](const ::testing::TestParamInfo<std::string>& font) {
+                             return font.param == kGameFont ? std::string("Dimbo") : std::string("Andika");
+                         });
 
 }  // namespace
 }  // namespace kapur
