@@ -2,8 +2,8 @@
 // sanitizer build no sanitizer report and no leak (either makes the program exit non-zero).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <sstream>
 
 #include "menulis_process.h"
 #include "scene_table.h"
@@ -25,16 +25,32 @@ void expectCleanRun(const ProgramRun& run, const std::string& what) {
     }
 }
 
+// Plays `prefix` and then the monkey, run after run with new seeds (the monkey may leave the
+// game through the farewell), until `seconds` of monkey play have gone by. Returns them.
+// Every run's trace must show the scene `reached` (when not empty).
+double playMonkey(const std::string& what, const std::string& prefix, double prefixSeconds,
+                  double seconds, const std::string& reached) {
+    double played = 0;
+    for (unsigned seed = 1; played < seconds && seed <= 300; ++seed) {
+        ScratchFolder folder;
+        const std::string script = prefix + "monkey " + std::to_string(int(seconds * 10)) + " " +
+                                   std::to_string(std::hash<std::string>{}(what) % 100000 + seed) + "\n";
+        const ProgramRun run = runMenulis({"--headless", "--trace", "trace.txt", "--data-dir", "data"},
+                                          script, folder.path());
+        expectCleanRun(run, what + ", seed " + std::to_string(seed));
+        const std::string trace = readFile(folder.file("trace.txt"));
+        if (!reached.empty()) EXPECT_NE(trace.find(" scene " + reached + "\n"), std::string::npos) << what;
+        if (::testing::Test::HasFailure()) break;
+        played += std::max(0.0, lastTime(trace) - prefixSeconds);
+    }
+    return played;
+}
+
 class MonkeyOnScene : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(MonkeyOnScene, OneMinuteOfRandomInput) {
-    ScratchFolder folder;
-    const std::string script = "wait 6\ngoto " + GetParam() + "\nmonkey 600 " +
-                               std::to_string(std::hash<std::string>{}(GetParam()) % 100000) + "\n";
-    const ProgramRun run = runMenulis({"--headless", "--trace", "trace.txt", "--data-dir", "data"},
-                                      script, folder.path());
-    expectCleanRun(run, GetParam());
-    EXPECT_NE(readFile(folder.file("trace.txt")).find("scene " + GetParam()), std::string::npos);
+    const double played = playMonkey(GetParam(), "wait 6\ngoto " + GetParam() + "\n", 6, 60, GetParam());
+    EXPECT_GE(played, 60.0);
 }
 
 std::vector<std::string> sceneNames() {
@@ -46,23 +62,8 @@ std::vector<std::string> sceneNames() {
 INSTANTIATE_TEST_SUITE_P(EveryScene, MonkeyOnScene, ::testing::ValuesIn(sceneNames()),
                          [](const ::testing::TestParamInfo<std::string>& scene) { return scene.param; });
 
-// From the launch, run after run (the monkey may leave the game through the farewell), until
-// ten minutes of play have gone by.
 TEST(MonkeyFromLaunch, TenMinutesOfPlay) {
-    double played = 0;
-    int runs = 0;
-    for (unsigned seed = 1; played < 600 && seed <= 200; ++seed) {
-        ScratchFolder folder;
-        const ProgramRun run =
-            runMenulis({"--headless", "--trace", "trace.txt", "--data-dir", "data"},
-                       "monkey 6000 " + std::to_string(seed) + "\n", folder.path());
-        expectCleanRun(run, "seed " + std::to_string(seed));
-        if (::testing::Test::HasFailure()) return;
-        played += lastTime(readFile(folder.file("trace.txt")));
-        ++runs;
-    }
-    EXPECT_GE(played, 600.0) << "in " << runs << " runs";
-    std::cout << "played " << played << " s in " << runs << " runs\n";
+    EXPECT_GE(playMonkey("launch", "", 0, 600, "SceneMenu"), 600.0);
 }
 
 }  // namespace
