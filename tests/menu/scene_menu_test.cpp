@@ -9,6 +9,7 @@
 #include "MoreAppsVar.h"
 #include "SceneExit.h"
 #include "SceneMenu.h"
+#include "ScenePlay01MenulisAngka.h"
 #include "ScenePlay02DialogPilihHuruf.h"
 #include "ScenePlay03DialogPilihHuruf.h"
 #include "kapur/file_preferences.h"
@@ -301,7 +302,8 @@ TEST_F(Menu, EachActivityButtonSetsItsModuleStopsTheMusicAndLeaves) {
         return layer != nullptr && (!menu || menu->isFrozen());
     };
     const Road roads[] = {
-        {SceneMenu::kAngka, 3, CustomVar::VAR_MENULIS_ANGKA, closed},
+        {SceneMenu::kAngka, 3, CustomVar::VAR_MENULIS_ANGKA,
+         [](kapur::Layer* l) { return dynamic_cast<ScenePlay01MenulisAngka*>(l) != nullptr; }},
         {SceneMenu::kHurufBesar, 2, CustomVar::VAR_MENULIS_HURUF_BESAR,
          [](kapur::Layer* l) {
              return dynamic_cast<ScenePlay02DialogPilihHuruf*>(l) && !dynamic_cast<ScenePlay03DialogPilihHuruf*>(l);
