@@ -139,6 +139,23 @@ TEST_F(DotsTest, TwentyThousandDotsCostOneDrawCallOnceInTheCanvas) {
     EXPECT_EQ(pixelAt(grown, 1000, 760), (Rgba{255, 0, 0, 255}));
 }
 
+TEST_F(DotsTest, ACanvasNotShownForHalfASecondIsFreedAndComesBackWhenNeeded) {
+    DotList list;
+    list.dots.push_back({100, 100, 10, kInk});
+    frameWithDots(list);
+    const long long canvasBytes = 1024LL * 768 * 4;
+    EXPECT_EQ(renderer->stats().textureBytes, canvasBytes);
+    for (int frame = 0; frame < 31; ++frame) {
+        begin();
+        whiteBackground();
+        renderer->endFrame();
+    }
+    EXPECT_EQ(renderer->stats().textureBytes, 0);
+    const Image back = frameWithDots(list);
+    EXPECT_EQ(pixelAt(back, 100, 100), kBlackPixel);
+    EXPECT_EQ(renderer->stats().textureBytes, canvasBytes);
+}
+
 TEST_F(DotsTest, InkIsNotCutByTheScissorWhileItIsAddedButIsWhenShown) {
     DotList list;
     list.dots.push_back({100, 100, 10, kInk});

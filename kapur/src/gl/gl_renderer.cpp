@@ -78,6 +78,7 @@ struct GlRenderer::Device {
     QuadStream<DotVertex> dots;
     GLuint batchTexture = 0;  // texture of the staged quads
     GLint maxTextureSize = 0;  // pixels per side; the driver refuses larger images
+    bool canvasRefused = false;  // said once in the log, not every frame
 
     std::unordered_map<GLuint, ResidentTexture> textures;  // by GL name
     std::unordered_map<unsigned, DotCanvas> canvases;      // by DotList::backendId
@@ -293,7 +294,8 @@ struct GlRenderer::Device {
         if (canvas.width != pixelWidth || canvas.height != pixelHeight || !canvas.texture) {
             stats.textureBytes -= canvas.bytes();
             if (!canvas.create(pixelWidth, pixelHeight)) {
-                log("GL: no canvas of %d x %d pixels for dots", pixelWidth, pixelHeight);
+                if (!canvasRefused) log("GL: no canvas of %d x %d pixels for dots", pixelWidth, pixelHeight);
+                canvasRefused = true;
                 glBindFramebuffer(GL_FRAMEBUFFER, GLuint(targetFramebuffer));
                 return nullptr;
             }
