@@ -91,7 +91,7 @@ bool ScenePlay02MenulisHurufBesar::init() {
     buttonNext = kapur::MenuItemImage::create("gfx/ButtonNext1.png", "gfx/ButtonNext2.png",
                                               [this](kapur::Ref* sender) { ButtonNextCallback(sender); });
     buttonNext->setPosition(949, 384);
-    // Previous stands 2 points lower and 4 points nearer its edge than Next: the art is drawn so.
+    // Not a mirror of Next on purpose: 2 points lower and 4 points nearer its edge.
     buttonPrevious = kapur::MenuItemImage::create("gfx/ButtonPrevious1.png", "gfx/ButtonPrevious2.png",
                                                   [this](kapur::Ref* sender) { ButtonPreviousCallback(sender); });
     buttonPrevious->setPosition(71, 382);

@@ -32,6 +32,5 @@ ScenePlay03DialogPilihHuruf::ScenePlay03DialogPilihHuruf() : ScenePlay02DialogPi
 ScenePlay03DialogPilihHuruf::~ScenePlay03DialogPilihHuruf() = default;
 
 void ScenePlay03DialogPilihHuruf::openWritingScene() {
-    // TODO(lowercase): open ScenePlay03MenulisHurufKecil::scene() once that scene exists; until
-    // then selector 1 is an unlisted selector and the chooser stays, frozen.
+    // TODO(lowercase): replace the scene by ScenePlay03MenulisHurufKecil::scene() once it exists.
 }
