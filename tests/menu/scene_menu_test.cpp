@@ -12,6 +12,9 @@
 #include "ScenePlay01MenulisAngka.h"
 #include "ScenePlay02DialogPilihHuruf.h"
 #include "ScenePlay03DialogPilihHuruf.h"
+#include "ScenePlay04PilihWarna.h"
+#include "ScenePlay05PilihBuah.h"
+#include "ScenePlay06PilihHewan.h"
 #include "kapur/file_preferences.h"
 #include "kapur/menu.h"
 #include "kapur/sprite.h"
@@ -296,11 +299,6 @@ TEST_F(Menu, EachActivityButtonSetsItsModuleStopsTheMusicAndLeaves) {
         int module;
         bool (*arrived)(kapur::Layer*);
     };
-    // Until its screen is wired in, a button leaves the menu up and frozen.
-    const auto closed = [](kapur::Layer* layer) {
-        auto* menu = dynamic_cast<SceneMenu*>(layer);
-        return layer != nullptr && (!menu || menu->isFrozen());
-    };
     const Road roads[] = {
         {SceneMenu::kAngka, 3, CustomVar::VAR_MENULIS_ANGKA,
          [](kapur::Layer* l) { return dynamic_cast<ScenePlay01MenulisAngka*>(l) != nullptr; }},
@@ -310,9 +308,12 @@ TEST_F(Menu, EachActivityButtonSetsItsModuleStopsTheMusicAndLeaves) {
          }},
         {SceneMenu::kHurufKecil, 1, CustomVar::VAR_MENULIS_HURUF_KECIL,
          [](kapur::Layer* l) { return dynamic_cast<ScenePlay03DialogPilihHuruf*>(l) != nullptr; }},
-        {SceneMenu::kNamaBuah, 5, CustomVar::VAR_MENULIS_BUAH, closed},
-        {SceneMenu::kNamaHewan, 6, CustomVar::VAR_MENULIS_HEWAN, closed},
-        {SceneMenu::kWarna, 4, CustomVar::VAR_MENULIS_WARNA, closed},
+        {SceneMenu::kNamaBuah, 5, CustomVar::VAR_MENULIS_BUAH,
+         [](kapur::Layer* l) { return dynamic_cast<ScenePlay05PilihBuah*>(l) != nullptr; }},
+        {SceneMenu::kNamaHewan, 6, CustomVar::VAR_MENULIS_HEWAN,
+         [](kapur::Layer* l) { return dynamic_cast<ScenePlay06PilihHewan*>(l) != nullptr; }},
+        {SceneMenu::kWarna, 4, CustomVar::VAR_MENULIS_WARNA,
+         [](kapur::Layer* l) { return dynamic_cast<ScenePlay04PilihWarna*>(l) != nullptr; }},
     };
     for (const Road& road : roads) {
         kapur::Director::get().purge();
