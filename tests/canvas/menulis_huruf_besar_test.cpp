@@ -221,16 +221,19 @@ TEST_F(WritingScene, NextAndPreviousWrapAndResetTheLetterMidTrace) {
     }
 }
 
-TEST_F(WritingScene, HomeAndChooserAreIgnoredDuringTheFeedback) {
-    for (Vec2 button : {kHome, kChooser}) {
+TEST_F(WritingScene, EveryButtonIsIgnoredSilentlyDuringTheFeedback) {
+    for (Vec2 button : {kHome, kChooser, kNext, kPrevious}) {
         open(1);
         traceWrong();
         trace.lines.clear();
         tap(button);
         EXPECT_FALSE(trace.has("effect sfx/touch.ogg"));
+        EXPECT_EQ(CustomVar::abjad, 1);
+        frames(1);
         EXPECT_EQ(runningLayer<ScenePlay02MenulisHurufBesar>(), scene());
         seconds(1.2);
         EXPECT_TRUE(trace.has("effect sfx/huruf1.ogg")) << "the feedback ran to its end";
+        EXPECT_EQ(trace.count("effect sfx/huruf1.ogg"), 1);
     }
 }
 
