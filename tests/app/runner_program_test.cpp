@@ -158,6 +158,17 @@ TEST_F(RunnerProgram, InterstitialOnTheThirdAndFifthMenuOpening) {
     EXPECT_NEAR(interstitials[1], openings[4] + 1.0, 0.1);
 }
 
+// The store lives in --data-dir: music switched off in the menu stays off in the next run.
+TEST_F(RunnerProgram, MusicSwitchedOffStaysOffInTheNextRun) {
+    ASSERT_EQ(headless("wait 7\n").exitCode, 0);
+    EXPECT_NE(trace().find("music play sfx/theme.ogg loop"), std::string::npos) << "fresh: music on";
+    ASSERT_EQ(headless("wait 7\ntap 45 725\nwait 0.5\n").exitCode, 0);  // the music toggle
+    EXPECT_NE(trace().find(" prefs MUSIC false\n"), std::string::npos) << trace();
+    ASSERT_EQ(headless("wait 7\n").exitCode, 0);
+    EXPECT_NE(trace().find("scene SceneMenu"), std::string::npos);
+    EXPECT_EQ(trace().find("music play"), std::string::npos) << trace();
+}
+
 TEST_F(RunnerProgram, SameScriptSameTrace) {
     const std::string script = "wait 5.5\nmonkey 300 7\nwait 1\n";
     ASSERT_EQ(headless(script).exitCode, 0);
