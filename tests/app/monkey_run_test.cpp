@@ -39,7 +39,9 @@ double playMonkey(const std::string& what, const std::string& prefix, double pre
                                           script, folder.path());
         expectCleanRun(run, what + ", seed " + std::to_string(seed));
         const std::string trace = readFile(folder.file("trace.txt"));
-        if (!reached.empty()) EXPECT_NE(trace.find(" scene " + reached + "\n"), std::string::npos) << what;
+        if (!reached.empty()) {
+            EXPECT_NE(trace.find(" scene " + reached + "\n"), std::string::npos) << what;
+        }
         if (::testing::Test::HasFailure()) break;
         played += std::max(0.0, lastTime(trace) - prefixSeconds);
     }
