@@ -6,7 +6,9 @@
 #include "CustomVar.h"
 #include "GlobalVar.h"
 #include "MoreAppsVar.h"
+#include "SceneCollection.h"
 #include "SceneExit.h"
+#include "ScenePersetujuan.h"
 #include "ScenePlay01MenulisAngka.h"
 #include "ScenePlay02DialogPilihHuruf.h"
 #include "ScenePlay03DialogPilihHuruf.h"
@@ -366,7 +368,7 @@ void SceneMenu::afterClosing() {
     kapur::Director& director = kapur::Director::get();
     switch (nextScene) {
         case kToParents:
-            // TODO(parents): open ScenePersetujuan::scene() once the parents' gate exists.
+            director.replaceScene(ScenePersetujuan::scene());
             break;
         case kToHurufKecil:
             kapur::soundEngine().stopBackgroundMusic(false);
@@ -399,7 +401,7 @@ void SceneMenu::afterClosing() {
             director.replaceScene(ScenePlay06PilihHewan::scene());
             break;
         case kToMoreApps:
-            // TODO(more apps): fade (0.5 s) to SceneCollection::scene() once the strip exists.
+            director.replaceSceneWithFade(0.5f, SceneCollection::scene());
             break;
         default:
             break;  // not a value of this scene: stay, frozen

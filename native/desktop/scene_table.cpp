@@ -3,9 +3,12 @@
 #include "scene_table.h"
 
 #include "SceneBye.h"
+#include "SceneCollection.h"
 #include "SceneExit.h"
 #include "SceneLoading.h"
 #include "SceneMenu.h"
+#include "ScenePersetujuan.h"
+#include "ScenePilihLaporan.h"
 #include "ScenePlay01MenulisAngka.h"
 #include "ScenePlay01MenulisAngkaHasil.h"
 #include "ScenePlay02DialogPilihHuruf.h"
@@ -15,6 +18,7 @@
 #include "ScenePlay05PilihBuah.h"
 #include "ScenePlay06PilihHewan.h"
 #include "ScenePlayMenulis.h"
+#include "SceneSetting.h"
 #include "SceneSplash.h"
 
 namespace runner {
@@ -26,6 +30,10 @@ const std::vector<SceneEntry>& sceneTable() {
         {"SceneMenu", &SceneMenu::scene},
         {"SceneExit", &SceneExit::scene},
         {"SceneBye", &SceneBye::scene},
+        {"ScenePersetujuan", &ScenePersetujuan::scene},
+        {"SceneSetting", &SceneSetting::scene},
+        {"ScenePilihLaporan", &ScenePilihLaporan::scene},
+        {"SceneCollection", &SceneCollection::scene},
         {"ScenePlay01MenulisAngka", &ScenePlay01MenulisAngka::scene},
         {"ScenePlay01MenulisAngkaHasil", &ScenePlay01MenulisAngkaHasil::scene},
         {"ScenePlay02DialogPilihHuruf", &ScenePlay02DialogPilihHuruf::scene},

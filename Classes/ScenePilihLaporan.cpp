@@ -1,0 +1,192 @@
+#include "ScenePilihLaporan.h"
+
+#include "CustomVar.h"
+#include "GlobalVar.h"
+#include "SceneMenu.h"
+#include "SceneSetting.h"
+#include "kapur/actions.h"
+#include "kapur/audio.h"
+#include "kapur/director.h"
+#include "kapur/label.h"
+#include "kapur/menu.h"
+#include "kapur/scene.h"
+#include "kapur/sprite.h"
+
+const int ScenePilihLaporan::kCellModule[kCells] = {
+    CustomVar::VAR_MENULIS_HURUF_KECIL, CustomVar::VAR_MENULIS_HURUF_BESAR, CustomVar::VAR_MENULIS_ANGKA,
+    CustomVar::VAR_MENULIS_WARNA,       CustomVar::VAR_MENULIS_BUAH,        CustomVar::VAR_MENULIS_HEWAN,
+};
+
+namespace {
+
+const float kMoveSeconds = 0.9f;
+
+const kapur::Vec2 kPanelRest{512, 384};
+const kapur::Vec2 kPanelAbove{512, 1096};
+const kapur::Vec2 kTitleBuilt{512, 593};
+const kapur::Vec2 kTitleRest{512, 633};
+const kapur::Vec2 kHomeRest{74, 693};
+const kapur::Vec2 kHomeAway{-638, 1405};
+const kapur::Vec2 kCloseRest{939, 694};
+const kapur::Vec2 kCloseAway{1651, 1406};
+const char* const kInsectFile[4] = {"gfx/Serangga1.png", "gfx/Serangga2.png", "gfx/Serangga3.png",
+                                    "gfx/Serangga4.png"};
+const kapur::Vec2 kInsectRest[4] = {{84, 504}, {511, 712}, {416, 86}, {936, 267}};
+const kapur::Vec2 kInsectAway[4] = {{84, 1504}, {511, 1712}, {416, 1086}, {936, 1267}};
+// Where each count's 200 x 49 box rests, over its cell of the report panel.
+const kapur::Vec2 kCountRest[ScenePilihLaporan::kCells] = {
+    {320, 417}, {512, 417}, {701, 417}, {322, 204}, {512, 204}, {701, 204},
+};
+const kapur::Size kCountBox{200, 49};
+const float kCountFontSize = 40;
+// The panels and labels drop in from this far above their resting places.
+const float kDropHeight = 712;
+
+const int kToSetting = 0;
+const int kToMenu = 2;
+
+kapur::Sprite* spriteAt(const char* file, kapur::Vec2 at) {
+    kapur::Sprite* sprite = kapur::Sprite::create(file);
+    sprite->setPosition(at);
+    return sprite;
+}
+
+kapur::FiniteTimeAction* afterDelay(float delay, kapur::FiniteTimeAction* action) {
+    return kapur::Sequence::create({kapur::DelayTime::create(delay), action});
+}
+
+void dropIn(kapur::Node* node, kapur::Vec2 from, kapur::Vec2 to, float delay) {
+    node->setPosition(from);
+    node->runAction(afterDelay(delay, kapur::EaseBackOut::create(kapur::MoveTo::create(kMoveSeconds, to))));
+}
+
+void slideIn(kapur::Node* node, kapur::Vec2 from, kapur::Vec2 to, float delay) {
+    node->setPosition(from);
+    node->runAction(afterDelay(delay, kapur::MoveTo::create(kMoveSeconds, to)));
+}
+
+}  // namespace
+
+ScenePilihLaporan* ScenePilihLaporan::create() { return kapur::createLayer<ScenePilihLaporan>(); }
+
+kapur::Scene* ScenePilihLaporan::scene() {
+    kapur::Scene* scene = kapur::Scene::create();
+    if (ScenePilihLaporan* layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+ScenePilihLaporan::~ScenePilihLaporan() = default;
+
+bool ScenePilihLaporan::init() {
+    if (!kapur::Layer::init()) return false;
+    GlobalVar::jniLogEvent("ScenePilihLaporan");
+    frozen = false;
+    nextScene = kToSetting;
+
+    background = spriteAt("gfx/Background.png", {512, 384});
+    dropPanel = spriteAt("gfx/PanelDrop.png", kPanelRest);
+    title = spriteAt("gfx/TitleLaporanPenggunaan.png", kTitleBuilt);
+    for (int i = 0; i < 4; ++i) insect[i] = spriteAt(kInsectFile[i], kInsectRest[i]);
+    reportPanel = spriteAt("gfx/PanelLaporan.png", kPanelRest);
+    for (int cell = 0; cell < kCells; ++cell) {
+        count[cell] = kapur::Label::create("\t", "fonts/Dimbo.ttf", kCountFontSize, kCountBox,
+                                           kapur::HAlign::Centre, kapur::VAlign::Centre);
+        count[cell]->setPosition(kCountRest[cell]);
+        count[cell]->setColor({0, 0, 0, 255});
+        // Read once: the counts do not change while the report is shown.
+        count[cell]->setString(GlobalVar::getUsedModule(kCellModule[cell]));
+    }
+
+    addChild(kapur::ColourLayer::create({0, 0, 0, 255}));
+    addChild(background);
+    addChild(dropPanel);
+    addChild(reportPanel);
+    addChild(title);
+    for (kapur::Sprite* sprite : insect) addChild(sprite);
+    for (kapur::Label* label : count) addChild(label);
+
+    buttonHome = kapur::MenuItemImage::create("gfx/ButtonHome1.png", "gfx/ButtonHome2.png",
+                                              [this](kapur::Ref* s) { ButtonHomeCallback(s); });
+    buttonHome->setPosition(kHomeRest);
+    buttonClose = kapur::MenuItemImage::create("gfx/ButtonClose1.png", "gfx/ButtonClose2.png",
+                                               [this](kapur::Ref* s) { ButtonCloseCallback(s); });
+    buttonClose->setPosition(kCloseRest);
+    menu = kapur::Menu::create();
+    menu->addChild(buttonHome);
+    menu->addChild(buttonClose);
+    menu->setPosition(0, 0);
+    addChild(menu, 1);
+
+    setTouchEnabled(true);
+    setKeypadEnabled(true);
+    playOpening();
+    return true;
+}
+
+void ScenePilihLaporan::playOpening() {
+    GlobalVar::playMainTheme();
+    frozen = true;
+    dropIn(dropPanel, kPanelAbove, kPanelRest, 0);
+    dropIn(reportPanel, kPanelAbove, kPanelRest, 0);
+    for (int cell = 0; cell < kCells; ++cell) {
+        count[cell]->setPosition(kCountRest[cell] + kapur::Vec2{0, kDropHeight});
+        count[cell]->runAction(kapur::EaseBackOut::create(kapur::MoveBy::create(kMoveSeconds, {0, -kDropHeight})));
+    }
+    for (int i = 0; i < 4; ++i) dropIn(insect[i], kInsectRest[i] + kapur::Vec2{0, kDropHeight}, kInsectRest[i], 0);
+    dropIn(title, {512, 1305}, kTitleRest, 0.7f);
+    slideIn(buttonHome, kHomeAway, kHomeRest, 0.5f);
+    slideIn(buttonClose, kCloseAway, kCloseRest, 0.8f);
+    // Input comes back while the title and Close are still arriving.
+    runAction(kapur::Sequence::create({kapur::DelayTime::create(1.0f),
+                                       kapur::CallFunc::create([this] { afterOpening(); })}));
+}
+
+void ScenePilihLaporan::afterOpening() { frozen = false; }
+
+void ScenePilihLaporan::ButtonHomeCallback(kapur::Ref*) {
+    if (frozen) return;
+    GlobalVar::playEffect("sfx/touch");
+    nextScene = kToMenu;
+    playClosing();
+}
+
+void ScenePilihLaporan::ButtonCloseCallback(kapur::Ref*) {
+    if (frozen) return;
+    GlobalVar::playEffect("sfx/touch");
+    nextScene = kToSetting;
+    playClosing();
+}
+
+void ScenePilihLaporan::playClosing() {
+    frozen = true;
+    auto leave = [](kapur::Node* node, kapur::FiniteTimeAction* move) {
+        node->stopAllActions();
+        node->runAction(move);
+    };
+    auto easedTo = [](kapur::Vec2 to) { return kapur::EaseBackIn::create(kapur::MoveTo::create(kMoveSeconds, to)); };
+    leave(buttonHome, kapur::MoveTo::create(kMoveSeconds, kHomeAway));
+    leave(buttonClose, kapur::MoveTo::create(kMoveSeconds, kCloseAway));
+    leave(dropPanel, easedTo({512, 1384}));
+    leave(title, easedTo({512, 1593}));
+    for (int i = 0; i < 4; ++i) leave(insect[i], easedTo(kInsectAway[i]));
+    for (kapur::Label* label : count)
+        leave(label, kapur::EaseBackIn::create(kapur::MoveBy::create(kMoveSeconds, {0, 1000})));
+    leave(reportPanel, easedTo({512, 1384}));
+    runAction(kapur::Sequence::create({kapur::DelayTime::create(kMoveSeconds),
+                                       kapur::CallFunc::create([this] { afterClosing(); })}));
+}
+
+void ScenePilihLaporan::afterClosing() {
+    stopAllActions();
+    kapur::soundEngine().stopAllEffects();
+    switch (nextScene) {
+        case kToSetting:
+            kapur::Director::get().replaceScene(SceneSetting::scene());
+            break;
+        case kToMenu:
+            kapur::Director::get().replaceScene(SceneMenu::scene());
+            break;
+        default:
+            break;  // not a value of this scene: stay, frozen
+    }
+}
