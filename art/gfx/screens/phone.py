@@ -109,10 +109,10 @@ EAR_W, EAR_H = 80, 84  # turns about (0.5, 0.2): image point (40, 67), just unde
 def _ear(lean):
     def draw(ctx, w, h):
         # Leaning in keeps the right ear's tip clear of the Home button in digit writing.
-        cx, cy = w / 2 + lean * 7, 42
-        shapes.ellipse(ctx, cx, cy, 28, 34, angle=lean * 0.3)
+        cx, cy = w / 2 + lean * 10, 42
+        shapes.ellipse(ctx, cx, cy, 26, 34, angle=lean * 0.35)
         shapes.fill_outline(ctx, shapes.vertical_gradient(5, 75, palette.lighter(PHONE, 0.2), PHONE))
-        shapes.ellipse(ctx, cx + lean * 1.5, cy + 2, 15, 20, angle=lean * 0.3)
+        shapes.ellipse(ctx, cx + lean * 1.5, cy + 2, 14, 20, angle=lean * 0.35)
         shapes.fill_outline(ctx, palette.CHEEK, width=shapes.THIN_OUTLINE_WIDTH)
     return draw
 
