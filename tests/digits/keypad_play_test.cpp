@@ -38,14 +38,15 @@ protected:
     }
 
     // Every part, the tie and every key at its rest point, unturned, the tie at its own size.
-    void expectAtRest(const std::string& when) const {
+    // Two swings running over each other leave a few millionths of a degree.
+    void expectAtRest(const std::string& when, float rotationSlack = 0) const {
         SCOPED_TRACE(when);
         const std::vector<kapur::Sprite*> parts = layer->characterParts();
         const std::vector<Vec2> rests = Scene::characterRestPoints();
         for (size_t p = 0; p < parts.size(); ++p) {
             EXPECT_FLOAT_EQ(parts[p]->getPositionX(), rests[p].x) << "part " << p;
             EXPECT_FLOAT_EQ(parts[p]->getPositionY(), rests[p].y) << "part " << p;
-            EXPECT_EQ(parts[p]->getRotation(), 0.0f) << "part " << p;
+            EXPECT_NEAR(parts[p]->getRotation(), 0.0f, rotationSlack) << "part " << p;
         }
         EXPECT_FLOAT_EQ(layer->tieSprite()->getPositionX(), kTieRest.x);
         EXPECT_FLOAT_EQ(layer->tieSprite()->getPositionY(), kTieRest.y);
@@ -157,6 +158,11 @@ TEST_F(KeypadPlay, ATuneKeyInTheFirstSecondPlaysAlongsideTheHashTune) {
     framesUntil([&] { return layer->key(Scene::kKeyCall)->isEnabled(); });
     EXPECT_NEAR(now(), star + 6.0, digits_test::kOneFrame);
     EXPECT_FALSE(confettiInFront()) << "hidden on the same frame";
+
+    // The star was pressed while the telephone was still dropping in; the entrance, both
+    // dances and the face's moves all ran to their ends.
+    until(6.6);
+    expectAtRest("after both dances", 1e-4f);
 }
 
 TEST_F(KeypadPlay, EveryCompleteDanceEndsWithEverythingAtRest) {
