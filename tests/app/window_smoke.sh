@@ -32,10 +32,10 @@ wait_for() {
     done
 }
 
-# A picture of the window: its size and how many colours it has.
+# A picture of the window: its size (default 800 600) and how many colours it has.
 check_picture() {
     size=$(identify -format '%w %h' "$1")
-    [ "$size" = "800 600" ] || fail "$1 is $size, not 800 600"
+    [ "$size" = "${2:-800 600}" ] || fail "$1 is $size, not ${2:-800 600}"
     colours=$(convert "$1" -format '%k' info:)
     [ "$colours" -gt 50 ] || fail "$1 has only $colours colours"
 }
@@ -55,6 +55,15 @@ kill -0 "$pid" 2>/dev/null || fail "the click stopped the program"
 import -window "$window" "$work/loading.png"
 check_picture "$work/loading.png"
 if cmp -s "$work/splash.png" "$work/loading.png"; then fail "the loading screen looks like the splash"; fi
+
+# A resized window is filled by the stretched design area.
+xdotool windowsize "$window" 640 400
+sleep 0.8
+import -window "$window" "$work/resized.png"
+check_picture "$work/resized.png" "640 400"
+# Its far corner shows the scene's grass, not the black of an unused part of the window.
+corner=$(convert "$work/resized.png" -crop 8x8+632+392 +repage -format '%[fx:int(mean*1000)]' info:)
+[ "$corner" -gt 100 ] || fail "the resized window's far corner is dark ($corner/1000)"
 
 grep -qx "hideBanner" "$work/stdout.txt" || fail "no host call 'hideBanner' on standard output"
 grep -qx "logEvent SceneLoading" "$work/stdout.txt" || fail "no host call 'logEvent SceneLoading'"
