@@ -1,5 +1,7 @@
 #include "ScenePlay03DialogPilihHuruf.h"
 
+#include "ScenePlay03MenulisHurufKecil.h"
+#include "kapur/director.h"
 #include "kapur/scene.h"
 
 const LetterChooserLayout& ScenePlay03DialogPilihHuruf::lowercaseLayout() {
@@ -32,5 +34,5 @@ ScenePlay03DialogPilihHuruf::ScenePlay03DialogPilihHuruf() : ScenePlay02DialogPi
 ScenePlay03DialogPilihHuruf::~ScenePlay03DialogPilihHuruf() = default;
 
 void ScenePlay03DialogPilihHuruf::openWritingScene() {
-    // TODO(lowercase): replace the scene by ScenePlay03MenulisHurufKecil::scene() once it exists.
+    kapur::Director::get().replaceScene(ScenePlay03MenulisHurufKecil::scene());
 }

@@ -14,6 +14,7 @@
 #include "ScenePlay02DialogPilihHuruf.h"
 #include "ScenePlay02MenulisHurufBesar.h"
 #include "ScenePlay03DialogPilihHuruf.h"
+#include "ScenePlay03MenulisHurufKecil.h"
 #include "ScenePlay04PilihWarna.h"
 #include "ScenePlay05PilihBuah.h"
 #include "ScenePlay06PilihHewan.h"
@@ -39,6 +40,7 @@ const std::vector<SceneEntry>& sceneTable() {
         {"ScenePlay02DialogPilihHuruf", &ScenePlay02DialogPilihHuruf::scene},
         {"ScenePlay02MenulisHurufBesar", &ScenePlay02MenulisHurufBesar::scene},
         {"ScenePlay03DialogPilihHuruf", &ScenePlay03DialogPilihHuruf::scene},
+        {"ScenePlay03MenulisHurufKecil", &ScenePlay03MenulisHurufKecil::scene},
         {"ScenePlay04PilihWarna", &ScenePlay04PilihWarna::scene},
         {"ScenePlay05PilihBuah", &ScenePlay05PilihBuah::scene},
         {"ScenePlay06PilihHewan", &ScenePlay06PilihHewan::scene},
