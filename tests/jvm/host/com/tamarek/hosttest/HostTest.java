@@ -130,6 +130,30 @@ public final class HostTest {
         check(!after.contains(loadingEvent) && !HostProbe.runningLayerClass().equals("SceneSplash"),
               "the game goes on from where it was: " + after + ", now " + HostProbe.runningLayerClass());
 
+        if (full) {
+            // Keys and touches reach the game through the natives: Back on the menu asks to
+            // leave, and a tap in surface pixels (y down) on Review opens the rating page.
+            long waitStart = System.nanoTime();
+            while (!HostCalls.snapshot().contains("logEvent SceneMenu") && secondsSince(waitStart) < 5) {
+                renderFor(0.05);
+            }
+            renderFor(1.3);  // the menu's opening second
+            check(GameNative.nativeKeyDown(KEYCODE_BACK), "Back on the menu is handled");
+            renderFor(0.3);
+            check(HostCalls.snapshot().contains("logEvent SceneExit"),
+                  "Back on the menu opens the exit question: " + HostProbe.runningLayerClass());
+            renderFor(1.5);  // the panel slides in
+            float x = 512f * 800 / 1024, y = (768f - 194) * 600 / 768;  // Review at (512, 194)
+            int beforeTap = HostCalls.count();
+            GameNative.nativeTouchesBegin(0, x, y);
+            renderFor(0.1);
+            GameNative.nativeTouchesEnd(0, x, y);
+            renderFor(0.3);
+            List<String> afterTap = HostCalls.snapshot().subList(beforeTap, HostCalls.count());
+            check(afterTap.contains("showRate"),
+                  "a tap on Review in surface pixels reaches the host: " + afterTap);
+        }
+
         System.out.println(passes + " passed, " + failures + " failed");
         System.exit(failures == 0 ? 0 : 1);
     }
