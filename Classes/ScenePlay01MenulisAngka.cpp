@@ -131,10 +131,11 @@ bool ScenePlay01MenulisAngka::init() {
     // The body covers the inner ends of the limbs and ears; the tie lies on the body, the face
     // on the tie.
     addChild(kapur::ColourLayer::create({0, 0, 0, 255}), 0);
-    for (kapur::Node* node : std::vector<kapur::Node*>{background, panel, rightEar, leftEar, leftLeg, rightLeg,
-                                                       rightHand, leftHand, body, tie, face}) {
-        addChild(node, 0);
-    }
+    const std::vector<kapur::Node*> telephone{rightEar, leftEar, leftLeg, rightLeg, rightHand,
+                                              leftHand, body, tie, face};
+    addChild(background, 0);
+    addChild(panel, 0);
+    for (kapur::Node* node : telephone) addChild(node, 0);
     for (kapur::Sprite* insect : insects) addChild(insect, 0);
 
     tracing.setWritingPanel(panel);
@@ -165,31 +166,28 @@ bool ScenePlay01MenulisAngka::init() {
 
     menu = kapur::Menu::create();
     for (kapur::MenuItemToggle* light : lights) menu->addChild(light);
-    for (kapur::MenuItem* item : std::vector<kapur::MenuItem*>{buttonBintang, buttonDown, buttonHome, buttonPagar, buttonUp}) {
+    for (kapur::MenuItem* item : std::vector<kapur::MenuItem*>{buttonBintang, buttonDown, buttonHome, buttonPagar,
+                                                               buttonUp}) {
         menu->addChild(item);
     }
     menu->setPosition(0, 0);
     addChild(menu, 1);
 
-    // Where each node rests, and where it comes from and goes to.
-    const auto fromLeft = [](Vec2 rest) { return Vec2{rest.x - kSlide, rest.y}; };
-    const auto fromRight = [](Vec2 rest) { return Vec2{rest.x + kSlide, rest.y}; };
-    entrances.push_back({panel, kPanelPosition, fromRight(kPanelPosition), fromRight(kPanelPosition)});
-    for (int i = 0; i < 4; ++i) {
-        entrances.push_back({insects[i], kInsectPositions[i], fromRight(kInsectPositions[i]), fromRight(kInsectPositions[i])});
+    // Where each node rests, and where it comes from and goes to: the panel and the insects
+    // from the right, the telephone and its keys from the left. Every node is at rest by now.
+    const auto slideIn = [this](kapur::Node* node, float from, float to) {
+        const Vec2 rest = node->getPosition();
+        entrances.push_back({node, rest, {rest.x + from, rest.y}, {rest.x + to, rest.y}});
+    };
+    slideIn(panel, kSlide, kSlide);
+    for (kapur::Sprite* insect : insects) slideIn(insect, kSlide, kSlide);
+    for (kapur::Node* part : telephone) slideIn(part, -kSlide, -kSlide);
+    for (kapur::Node* light : lights) slideIn(light, -kSlide, -kSlide);
+    for (kapur::Node* key : std::vector<kapur::Node*>{buttonBintang, buttonUp, buttonDown}) {
+        slideIn(key, -kSlide, -kSlide);
     }
-    for (kapur::Node* part : std::vector<kapur::Node*>{rightEar, leftEar, leftLeg, rightLeg, rightHand, leftHand, body, tie, face}) {
-        const Vec2 rest = part->getPosition();
-        entrances.push_back({part, rest, fromLeft(rest), fromLeft(rest)});
-    }
-    for (int d = 0; d < 10; ++d) {
-        entrances.push_back({lights[d], kLights[d].position, fromLeft(kLights[d].position), fromLeft(kLights[d].position)});
-    }
-    for (const auto& [key, images] : {std::pair<kapur::Node*, KeyImages>{buttonBintang, kBintang},
-                                      {buttonUp, kUp}, {buttonDown, kDown}}) {
-        entrances.push_back({key, images.position, fromLeft(images.position), fromLeft(images.position)});
-    }
-    entrances.push_back({buttonPagar, kPagar.position, {kPagar.position.x - 600, kPagar.position.y}, fromLeft(kPagar.position)});
+    // The # key starts nearer than the others but leaves as far.
+    slideIn(buttonPagar, -600, -kSlide);
 
     setTouchEnabled(true);
     setKeypadEnabled(true);

@@ -505,7 +505,8 @@ kapur::Animation* ScenePlay01MenulisAngkaHasil::buildFaceAnimation(const int (*f
     std::vector<kapur::SpriteFrame*> list;
     for (int i = 0; i < frameCount; ++i) {
         const float row = float(frames[i][0]), column = float(frames[i][1]);
-        list.push_back(kapur::SpriteFrame::create(sheet, {kFaceWidth * column, kFaceHeight * row, kFaceWidth, kFaceHeight}));
+        const kapur::Rect frame{kFaceWidth * column, kFaceHeight * row, kFaceWidth, kFaceHeight};
+        list.push_back(kapur::SpriteFrame::create(sheet, frame));
     }
     return kapur::Animation::create(list, delayPerFrame);
 }

@@ -129,7 +129,9 @@ TEST_F(DigitWriting, ARightDigitLightsItsKeyAndTheNextFollowsWithoutPraise) {
     framesUntil([&] { return trace.has("effect sfx/angka1.ogg"); });
     EXPECT_NEAR(double(trace.frameOf("effect sfx/angka1.ogg") - verdict) / 60.0, 1.75, digits_test::kOneFrame);
     EXPECT_TRUE(trace.has("effect sfx/star.ogg"));
-    for (int clip = 1; clip <= 4; ++clip) EXPECT_FALSE(trace.has("effect sfx/apresiasi" + std::to_string(clip) + ".ogg"));
+    for (int clip = 1; clip <= 4; ++clip) {
+        EXPECT_FALSE(trace.has("effect sfx/apresiasi" + std::to_string(clip) + ".ogg")) << "no praise";
+    }
     EXPECT_EQ(judge().record().strokeCount, angkaRecord(1).strokeCount);
     EXPECT_FALSE(layer->isFrozen());
     EXPECT_EQ(lightIndices(), expected) << "the light stays on";
