@@ -7,8 +7,10 @@
 #include "CustomVar.h"
 #include "GlobalVar.h"
 #include "MoreAppsVar.h"
+#include "SceneCollection.h"
 #include "SceneExit.h"
 #include "SceneMenu.h"
+#include "ScenePersetujuan.h"
 #include "ScenePlay01MenulisAngka.h"
 #include "ScenePlay02DialogPilihHuruf.h"
 #include "ScenePlay03DialogPilihHuruf.h"
@@ -281,14 +283,19 @@ TEST_F(Menu, TheMoreAppsIconCyclesThroughTheTenAppsEverySecond) {
     EXPECT_TRUE(near(layer->moreAppsIconSprite()->getPosition(), kMoreApps));
 }
 
-TEST_F(Menu, TheMoreAppsFramePulsesAndLeavesForTheStrip) {
+TEST_F(Menu, TheMoreAppsFramePulsesThroughTheFadeToTheStrip) {
     SceneMenu* layer = open();
     tap(kMoreApps);
     EXPECT_EQ(layer->nextSceneSelector(), 8);
     EXPECT_TRUE(layer->isFrozen());
-    seconds(0.05);
-    EXPECT_LT(layer->moreAppsFrameSprite()->getScale(), 1.0f);
     EXPECT_TRUE(trace.has("host showBanner"));
+    seconds(0.2);  // the menu still shows while the screen darkens
+    EXPECT_EQ(runningLayer<SceneMenu>(), layer);
+    EXPECT_LT(layer->moreAppsFrameSprite()->getScale(), 1.0f);
+    EXPECT_LT(layer->moreAppsIconSprite()->getScale(), 0.85f);
+    seconds(0.4);
+    EXPECT_NE(runningLayer<SceneCollection>(), nullptr);
+    EXPECT_EQ(trace.count("music play sfx/theme.ogg loop"), 1) << "the theme plays on";
 }
 
 // Where each button leads: the selector, the module number and the next screen.
@@ -332,13 +339,16 @@ TEST_F(Menu, EachActivityButtonSetsItsModuleStopsTheMusicAndLeaves) {
     }
 }
 
-TEST_F(Menu, TheParentsButtonSetsItsSelectorAndLeavesTheMusicOn) {
+TEST_F(Menu, TheParentsButtonOpensTheGateWhileTheThemePlaysOn) {
     SceneMenu* layer = open();
     tap(kParents);
     EXPECT_EQ(layer->nextSceneSelector(), 0);
-    EXPECT_TRUE(layer->isFrozen());
-    EXPECT_TRUE(sound.isBackgroundMusicPlaying());
     EXPECT_EQ(CustomVar::kategoriSelected, 0);
+    frames(1);
+    EXPECT_NE(runningLayer<ScenePersetujuan>(), nullptr);
+    EXPECT_TRUE(sound.isBackgroundMusicPlaying());
+    EXPECT_EQ(trace.count("music play sfx/theme.ogg loop"), 1);
+    EXPECT_FALSE(trace.has("music stop"));
 }
 
 TEST_F(Menu, BackOpensTheExitQuestionWithoutTheBanner) {
