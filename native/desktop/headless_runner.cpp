@@ -26,6 +26,7 @@
 #include "node_dump.h"
 #include "renderer_startup.h"
 #include "scene_table.h"
+#include "script_tracing.h"
 
 namespace runner {
 namespace {
@@ -53,6 +54,11 @@ kapur::Vec2 pointAlong(const std::vector<kapur::Vec2>& points, double fraction) 
         remaining -= length;
     }
     return points.back();
+}
+
+// The script's name in "FILE:LINE: message".
+std::string shownScriptName(const std::string& scriptFile) {
+    return scriptFile == "-" ? "<stdin>" : scriptFile;
 }
 
 bool readWholeFile(const std::string& path, std::string& text) {
@@ -142,7 +148,16 @@ struct HeadlessRunner::Engine {
     }
 
     void monkey(const ScriptCommand& command) {
-        for (const MonkeyStep& step : planMonkey(command.count, command.seed)) {
+        MonkeyInputs inputs(command.seed);
+        std::vector<MonkeyStep> steps;
+        for (int input = 0; input < command.count && !ended(); ++input) {
+            inputs.next(steps);
+            runMonkeySteps(steps);
+        }
+    }
+
+    void runMonkeySteps(const std::vector<MonkeyStep>& steps) {
+        for (const MonkeyStep& step : steps) {
             if (ended()) return;
             switch (step.kind) {
             case MonkeyStep::Kind::Frames: runFrames(step.frames); break;
@@ -210,6 +225,23 @@ struct HeadlessRunner::Engine {
         });
     }
 
+    void traceCharacter(const ScriptCommand& command) {
+        TraceDriver driver;
+        driver.runningScene = [this] { return director().getRunningScene(); };
+        driver.down = [this](kapur::Vec2 at) { touch(CommandKind::Down, 0, at); };
+        driver.move = [this](kapur::Vec2 at) { touch(CommandKind::Move, 0, at); };
+        driver.up = [this](kapur::Vec2 at) { touch(CommandKind::Up, 0, at); };
+        driver.runFrame = [this] {
+            runFrames(1);
+            return !ended();
+        };
+        const ChildTrace kind = command.kind == CommandKind::Solve ? ChildTrace::Right : ChildTrace::Scribble;
+        const std::string error = tracing.trace(kind, command.seconds, driver);
+        if (!error.empty()) {
+            scriptError = shownScriptName(settings.scriptFile) + ":" + std::to_string(command.line) + ": " + error;
+        }
+    }
+
     static void set(const std::string& name, int value) {
         if (name == "kategoriSelected") CustomVar::kategoriSelected = value;
         if (name == "abjad") CustomVar::abjad = value;
@@ -240,6 +272,8 @@ struct HeadlessRunner::Engine {
             break;
         case CommandKind::Set: set(command.name, command.value); break;
         case CommandKind::Monkey: monkey(command); break;
+        case CommandKind::Solve:
+        case CommandKind::Scribble: traceCharacter(command); break;
         }
         return true;
     }
@@ -254,6 +288,8 @@ struct HeadlessRunner::Engine {
     kapur::HeadlessGlContext gl;                 // opened by the first shot
     std::unique_ptr<kapur::GlRenderer> renderer;  // lives in `gl`
     long long frame = 0;                          // the launch is frame 0
+    ScriptTracing tracing;
+    std::string scriptError;  // "FILE:LINE: message" of a command that could not run
 };
 
 HeadlessRunner::HeadlessRunner(const ProgramOptions& options, std::FILE* trace, std::FILE* errors)
@@ -267,7 +303,7 @@ void HeadlessRunner::launch() {
 }
 
 bool HeadlessRunner::execute(const ScriptCommand& command) {
-    if (engine_->ended()) return true;
+    if (engine_->ended() || !engine_->scriptError.empty()) return true;
     return engine_->execute(command);
 }
 
@@ -275,11 +311,13 @@ bool HeadlessRunner::hasEnded() const { return engine_->ended(); }
 
 long long HeadlessRunner::frame() const { return engine_->frame; }
 
+const std::string& HeadlessRunner::scriptError() const { return engine_->scriptError; }
+
 bool HeadlessRunner::run(const std::vector<ScriptCommand>& commands) {
     launch();
     bool allShotsWritten = true;
     for (const ScriptCommand& command : commands) {
-        if (hasEnded()) break;
+        if (hasEnded() || !scriptError().empty()) break;
         if (!execute(command)) allShotsWritten = false;
     }
     return allShotsWritten;
@@ -291,7 +329,7 @@ int runHeadless(const ProgramOptions& options, std::FILE* errors) {
         std::fprintf(errors, "menulis: cannot read the script '%s'\n", options.scriptFile.c_str());
         return 2;
     }
-    const std::string shownName = options.scriptFile == "-" ? "<stdin>" : options.scriptFile;
+    const std::string shownName = shownScriptName(options.scriptFile);
     const ParsedScript script = parseScript(text, shownName, [](const std::string& name) {
         return findScene(name) != nullptr;
     });
@@ -311,12 +349,18 @@ int runHeadless(const ProgramOptions& options, std::FILE* errors) {
     // (main() does the same for standard output).
     if (trace != stdout) std::setvbuf(trace, nullptr, _IOLBF, 0);
     bool ok = false;
+    std::string scriptError;
     {
         HeadlessRunner runner(options, trace, errors);
         ok = runner.run(script.commands);
+        scriptError = runner.scriptError();
     }
     std::fflush(trace);
     if (trace != stdout) std::fclose(trace);
+    if (!scriptError.empty()) {
+        std::fprintf(errors, "%s\n", scriptError.c_str());
+        return 2;
+    }
     return ok ? 0 : 1;
 }
 

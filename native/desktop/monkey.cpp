@@ -91,6 +91,20 @@ private:
 
 }  // namespace
 
+struct MonkeyInputs::Generator {
+    explicit Generator(unsigned seed) : planner(seed) {}
+    MonkeyPlanner planner;
+};
+
+MonkeyInputs::MonkeyInputs(unsigned seed) : generator_(std::make_unique<Generator>(seed)) {}
+
+MonkeyInputs::~MonkeyInputs() = default;
+
+void MonkeyInputs::next(std::vector<MonkeyStep>& steps) {
+    steps.clear();
+    generator_->planner.addInput(steps);
+}
+
 std::vector<MonkeyStep> planMonkey(int count, unsigned seed) {
     std::vector<MonkeyStep> steps;
     MonkeyPlanner planner(seed);

@@ -83,3 +83,23 @@ TEST(Monkey, PlanIsAWellFormedInputStream) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Monkey, InputsOneAtATimeAreThePlan) {
+    const auto plan = runner::planMonkey(300, 99);
+    runner::MonkeyInputs inputs(99);
+    std::vector<runner::MonkeyStep> one, joined;
+    for (int i = 0; i < 300; ++i) {
+        inputs.next(one);
+        EXPECT_EQ(totalFrames(one), runner::kMonkeyFramesPerInput);
+        joined.insert(joined.end(), one.begin(), one.end());
+    }
+    ASSERT_EQ(joined.size(), plan.size());
+    for (size_t i = 0; i < plan.size(); ++i) {
+        EXPECT_EQ(joined[i].kind, plan[i].kind);
+        EXPECT_EQ(joined[i].point, plan[i].point);
+    }
+}
+
+}  // namespace
