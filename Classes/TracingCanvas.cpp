@@ -1,7 +1,9 @@
 #include "TracingCanvas.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "GlobalVar.h"
 #include "kapur/actions.h"
@@ -23,9 +25,23 @@ std::string formatted(const char* pattern, int first, int second = 0) {
     return text;
 }
 
+// Every canvas alive, so that a tool can find the one in the running scene (a handful at most:
+// one per writing scene, two while a scene is replaced).
+std::vector<const TracingCanvas*>& liveCanvases() {
+    static std::vector<const TracingCanvas*> canvases;
+    return canvases;
+}
+
 }  // namespace
 
-TracingCanvas::TracingCanvas(const TracingCanvasSetup& setup, bool& frozen) : setup_(setup), frozen_(frozen) {}
+TracingCanvas::TracingCanvas(const TracingCanvasSetup& setup, bool& frozen) : setup_(setup), frozen_(frozen) {
+    liveCanvases().push_back(this);
+}
+
+TracingCanvas::~TracingCanvas() {
+    std::vector<const TracingCanvas*>& canvases = liveCanvases();
+    canvases.erase(std::remove(canvases.begin(), canvases.end(), this), canvases.end());
+}
 
 void TracingCanvas::addLetterNodes(kapur::Node* layer) {
     letterImage_ = kapur::Sprite::create();
@@ -89,6 +105,8 @@ void TracingCanvas::generateHuruf() {
     letterImage_->setVisible(true);
     // Decoded once per character; the samples only look pixels up.
     mask_ = kapur::decodePngFile(kapur::assetPath(blank));
+    characterShown_ = true;
+    shownNumber_ = number;
     frozen_ = false;
 }
 
@@ -97,6 +115,7 @@ void TracingCanvas::clearCanvas() {
 }
 
 void TracingCanvas::hideCharacter() {
+    characterShown_ = false;
     clearCanvas();
     letterImage_->setVisible(false);
     const CharacterRecord& record = judge_.record();
@@ -187,4 +206,27 @@ void TracingCanvas::processSample(kapur::Vec2 location, bool touchBegins) {
     if (passed && touchBegins && setup_.logCheckpointOnTouchBegin) {
         kapur::log("Kena Rect: %d,%d", judge_.strokeIndex(), judge_.checkpointIndex() - 1);
     }
+}
+
+bool TracingCanvas::currentCharacter(TracingCharacter& out) const {
+    if (!characterShown_ || !letterImage_) return false;
+    out.table = setup_.record;
+    out.number = shownNumber_;
+    out.position = letterImage_->getPosition();
+    out.scale = letterImage_->getScale();
+    out.panelBox = panel_ ? panel_->boundingBox() : kapur::Rect{};
+    out.strokeCount = judge_.record().strokeCount;
+    out.nextStroke = judge_.strokeIndex();
+    out.ready = !frozen_ && !judge_.touching() && out.nextStroke < out.strokeCount;
+    return true;
+}
+
+const TracingCanvas* TracingCanvas::inTree(const kapur::Node* root) {
+    if (!root) return nullptr;
+    for (const TracingCanvas* canvas : liveCanvases()) {
+        for (const kapur::Node* node = canvas->letterImage_; node; node = node->getParent()) {
+            if (node == root) return canvas;
+        }
+    }
+    return nullptr;
 }

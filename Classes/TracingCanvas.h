@@ -33,6 +33,19 @@ class Node;
 class Sprite;
 }  // namespace kapur
 
+// The character a canvas has set up, as a tool that traces like a child needs it (the headless
+// runner's solve and scribble).
+struct TracingCharacter {
+    const CharacterRecord& (*table)(int number) = nullptr;  // the scene's character table
+    int number = 0;              // character number in that table
+    kapur::Vec2 position;        // centre of the letter image, design points
+    float scale = 1;             // of the letter image
+    kapur::Rect panelBox;        // a stroke must begin inside it
+    int strokeCount = 0;
+    int nextStroke = 0;          // 0-based stroke the canvas waits for
+    bool ready = false;          // not frozen and no touch open: a stroke may begin now
+};
+
 // What differs between the writing scenes. The patterns are printf formats.
 struct TracingCanvasSetup {
     // The character table: the record of a character number.
@@ -65,6 +78,7 @@ public:
     // `frozen` is the scene's frozen flag: the canvas reads it for input and sets and clears it
     // around the feedback.
     TracingCanvas(const TracingCanvasSetup& setup, bool& frozen);
+    ~TracingCanvas();
     TracingCanvas(const TracingCanvas&) = delete;
     TracingCanvas& operator=(const TracingCanvas&) = delete;
 
@@ -122,6 +136,12 @@ public:
     kapur::Sprite* wrongCharacter() const { return wrong_; }
     kapur::DotNode* ink() const { return ink_; }
 
+    // --- for tools that trace like a child ----------------------------------------------------
+    // False when no character is set up: before the first generateHuruf and after hideCharacter.
+    bool currentCharacter(TracingCharacter& out) const;
+    // The canvas whose letter image is in `root`'s tree (the running scene), or nullptr.
+    static const TracingCanvas* inTree(const kapur::Node* root);
+
 private:
     void processSample(kapur::Vec2 location, bool touchBegins);
 
@@ -138,4 +158,7 @@ private:
     kapur::Sprite* right_ = nullptr;
     kapur::Sprite* wrong_ = nullptr;
     kapur::DotNode* ink_ = nullptr;
+    bool characterShown_ = false;  // from generateHuruf to hideCharacter
+    int shownNumber_ = 0;          // the character number generateHuruf set up; the feedback
+                                   // advances the scene's number before the next one is shown
 };

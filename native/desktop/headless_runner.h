@@ -13,8 +13,10 @@
 namespace runner {
 
 // Exit status: 0 when the script is done or the game ended itself; 2 for a script that cannot
-// be read or has bad lines (each reported as "FILE:LINE: message" on `errors`, nothing run);
-// 1 when a shot could not be written (the script still runs to its end).
+// be read or has bad lines (each reported as "FILE:LINE: message" on `errors`, nothing run) and
+// for a command that cannot do its work when it runs (a `solve` with no character set up: the
+// run stops there, the message in the same form); 1 when a shot could not be written (the
+// script still runs to its end).
 int runHeadless(const ProgramOptions& options, std::FILE* errors);
 
 // Runs parsed commands against the game, frame by frame. One per process: it installs the
@@ -27,7 +29,7 @@ public:
     HeadlessRunner& operator=(const HeadlessRunner&) = delete;
 
     // Launches the game (frame 0) and runs the commands in order, stopping early when the
-    // game ends. False when any shot failed.
+    // game ends or a command fails (scriptError). False when any shot failed.
     bool run(const std::vector<ScriptCommand>& commands);
 
     // The same in steps: the launch, then one command at a time (false: a shot failed).
@@ -36,6 +38,9 @@ public:
     bool hasEnded() const;
     // Frames run since the launch (frame 0).
     long long frame() const;
+    // "FILE:LINE: message" of the command that could not run; empty while all went well. Once
+    // set, execute() does nothing more.
+    const std::string& scriptError() const;
 
 private:
     struct Engine;

@@ -55,6 +55,8 @@ public:
         if (verb == "goto") return parseGoto();
         if (verb == "set") return parseSet();
         if (verb == "monkey") return parseMonkey();
+        if (verb == "solve") return parseCharacterTrace(CommandKind::Solve);
+        if (verb == "scribble") return parseCharacterTrace(CommandKind::Scribble);
         return "unknown command '" + verb + "'";
     }
 
@@ -182,6 +184,18 @@ private:
         }
         command_.count = int(count);
         command_.seed = unsigned(seed);
+        return {};
+    }
+
+    std::string parseCharacterTrace(CommandKind kind) {
+        command_.kind = kind;
+        command_.seconds = kDefaultCharacterSeconds;
+        if (words_.size() > 2) return usage((words_[0] + " [SECONDS]").c_str());
+        if (words_.size() == 2 &&
+            (!parseNumber(words_[1], command_.seconds) || command_.seconds <= 0 || command_.seconds > 600)) {
+            return words_[0] + " needs a drawing time in seconds, more than 0 and at most 600, not '" +
+                   words_[1] + "'";
+        }
         return {};
     }
 

@@ -25,12 +25,17 @@ enum class CommandKind {
     Goto,        // goto CLASS
     Set,         // set NAME VALUE
     Monkey,      // monkey N SEED
+    Solve,       // solve [S]: the character the writing scene has set up, traced right
+    Scribble,    // scribble [S]: the same character traced wrong, beside the letter
 };
+
+// Drawing time of a whole character for solve and scribble when the line gives none.
+constexpr double kDefaultCharacterSeconds = 2.5;
 
 struct ScriptCommand {
     CommandKind kind = CommandKind::Wait;
     int line = 0;                     // 1-based line in the script
-    double seconds = 0;               // wait, path
+    double seconds = 0;               // wait, path, solve, scribble
     std::vector<kapur::Vec2> points;  // down, move, up, tap: one; path: two or more
     int touchId = 0;                  // down, move, up
     int width = 0, height = 0;        // surface, in pixels

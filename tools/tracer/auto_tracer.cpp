@@ -133,11 +133,14 @@ TouchPath traceCharacter(const SourceCharacter& character, const CharacterRecord
         case TraceVariant::NearMiss:
             for (Line& line : lines) line = offsetLeft(line, pace.nearMiss * layout.letterScale);
             break;
-        case TraceVariant::Displaced: {
-            const int s = longestStroke(lines, record, 1);
-            lines[s] = offsetLeft(lines[s], pace.displacement * layout.letterScale);
+        case TraceVariant::Displaced:
+            if (pace.displaceEveryStroke) {
+                for (Line& line : lines) line = offsetLeft(line, pace.displacement * layout.letterScale);
+            } else {
+                const int s = longestStroke(lines, record, 1);
+                lines[s] = offsetLeft(lines[s], pace.displacement * layout.letterScale);
+            }
             break;
-        }
         default:
             break;
     }

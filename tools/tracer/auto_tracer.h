@@ -39,6 +39,9 @@ struct TracePace {
     // Sideways shift of the displaced variant, in source points (times the letter's scale):
     // 1.5 times the letters' half body width of 40 points (digits' is 45).
     float displacement = 60;
+    // The displaced variant shifts every stroke, not only the longest: a scribble beside the
+    // letter with the right number of strokes.
+    bool displaceEveryStroke = false;
     // Sideways shift of the near-miss variant, in source points (times the letter's scale): a
     // child this far off every stroke is still right.
     float nearMiss = 25;
