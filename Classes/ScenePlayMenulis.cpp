@@ -59,8 +59,13 @@ const char* backgroundOf(int category) {
     }
 }
 
-kapur::FiniteTimeAction* easedMove(kapur::Vec2 to) { return kapur::EaseBackOut::create(kapur::MoveTo::create(0.9f, to)); }
-kapur::FiniteTimeAction* easedExit(kapur::Vec2 to) { return kapur::EaseBackIn::create(kapur::MoveTo::create(0.9f, to)); }
+// Every entrance and exit of the scene's nodes takes 0.9 s.
+kapur::FiniteTimeAction* easedMove(kapur::Vec2 to) {
+    return kapur::EaseBackOut::create(kapur::MoveTo::create(0.9f, to));
+}
+kapur::FiniteTimeAction* easedExit(kapur::Vec2 to) {
+    return kapur::EaseBackIn::create(kapur::MoveTo::create(0.9f, to));
+}
 
 TracingCanvasSetup wordSetup(int* letterNumber) {
     TracingCanvasSetup setup;

@@ -75,7 +75,9 @@ public:
     const TracingCanvas& canvas() const { return tracing; }
     kapur::Sprite* writingPanel() const { return panel; }
     kapur::Sprite* itemPicture() const { return picture; }
-    kapur::Sprite* wordLetter(int index) const { return index >= 0 && index < wordLength_ ? wordLetters[index] : nullptr; }
+    kapur::Sprite* wordLetter(int index) const {
+        return index >= 0 && index < wordLength_ ? wordLetters[index] : nullptr;
+    }
     kapur::Sprite* object(int index) const { return objects[index]; }  // 0 left, 1 middle, 2 right
 
 private:

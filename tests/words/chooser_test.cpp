@@ -183,7 +183,8 @@ TEST_F(Chooser, WhereItemsOverlapTheLowerNumberWins) {
             moved->setPosition(still->getPosition());
             tap(still->getPosition());
             EXPECT_EQ(CustomVar::itemSelected, c.lower)
-                << c.kind->name << " " << c.lower << " and " << c.higher << (moveHigher ? ", higher moved" : ", lower moved");
+                << c.kind->name << " " << c.lower << " and " << c.higher
+                << (moveHigher ? ", higher moved" : ", lower moved");
         }
     }
 }

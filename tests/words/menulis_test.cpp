@@ -176,7 +176,8 @@ struct EndCase {
 
 TEST_F(WordWriting, TheEndOfAWordSpeaksItsNameAndGrowsItsPictures) {
     const EndCase cases[] = {
-        {kWarna, 6, {letterName(4), effect("sfx/star"), effect("sfx/warna_merah"), effect("sfx/title_warna_benda_merah")},
+        {kWarna, 6,
+         {letterName(4), effect("sfx/star"), effect("sfx/warna_merah"), effect("sfx/title_warna_benda_merah")},
          {1, 1, 1}},
         {kBuah, 2, {letterName(5), effect("sfx/star"), effect("sfx/buah_apel")}, {0, 0.8f, 0}},
         {kHewan, 1, {letterName(7), effect("sfx/star"), effect("sfx/hewan_anjing")}, {0, 0.8f, 0}},

@@ -23,7 +23,9 @@ TEST(WordTable, HasEightColoursTenFruitsAndTenAnimalsAndNothingElse) {
     EXPECT_EQ(wordCount(CustomVar::VAR_MENULIS_BUAH), 10);
     EXPECT_EQ(wordCount(CustomVar::VAR_MENULIS_HEWAN), 10);
     const std::pair<int, int> outside[] = {{4, 0}, {4, 9}, {5, 11}, {6, -1}, {3, 1}, {7, 1}, {0, 0}};
-    for (const auto& pair : outside) EXPECT_EQ(findWord(pair.first, pair.second), nullptr) << pair.first << "," << pair.second;
+    for (const auto& pair : outside) {
+        EXPECT_EQ(findWord(pair.first, pair.second), nullptr) << pair.first << "," << pair.second;
+    }
     EXPECT_EQ(wordCount(1), 0);
 }
 

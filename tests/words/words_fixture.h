@@ -32,7 +32,9 @@ inline const std::string& wordStandInAssets() {
         const std::string gfx = folder + "/gfx/";
         using canvas_test::solidImage;
         using canvas_test::writeStandIn;
-        for (const char* name : {"BackgroundBuah", "BackgroundHewan"}) writeStandIn(gfx + name + ".png", solidImage(8, 8));
+        for (const char* name : {"BackgroundBuah", "BackgroundHewan"}) {
+            writeStandIn(gfx + name + ".png", solidImage(8, 8));
+        }
         writeStandIn(gfx + "PanelWarna.png", solidImage(1720, 256));
         writeStandIn(gfx + "BayanganBuah.png", solidImage(140, 40));
         writeStandIn(gfx + "KakiBuahKanan.png", solidImage(48, 76));
