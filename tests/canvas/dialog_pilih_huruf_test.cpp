@@ -118,6 +118,7 @@ TEST_F(Chooser, UppercaseIgnoresASecondTouchAndCloseDuringTheFlight) {
 
 TEST_F(Chooser, LowercaseLetsALaterLetterWin) {
     ScenePlay02DialogPilihHuruf* layer = open(true);
+    layer->retain();  // lowercase writing replaces it; what it left behind is read after
     tap(letterAt(true, 2));
     EXPECT_FALSE(layer->isFrozen());
     seconds(0.9);
@@ -136,6 +137,7 @@ TEST_F(Chooser, LowercaseLetsALaterLetterWin) {
     EXPECT_EQ(CustomVar::abjad, 20);
     EXPECT_EQ(layer->nextSceneSelector(), 1);
     EXPECT_TRUE(trace.has("music stop")) << "the chooser closed";
+    layer->release();
 }
 
 TEST_F(Chooser, LowercaseCloseDuringTheFlightGoesToTheMenu) {
