@@ -1,7 +1,8 @@
 """The parents' area: the gate (its panel, clues, answers and buttons), the settings page and
 the usage report.
 
-Gate layout (design points): the panel at (512, 484) is 880 x 300 (y 334..634); the clues rest
+Gate layout (design points): the panel at (512, 484) is 880 x 300 (y 334..634), its body from
+x = 150 to 952 so that the butterfly at (84, 504) stays in sight; the clues rest
 at y = 592 on its upper part, the answer slots at (300|512|724, 482) in the middle, Undo at
 (856, 502) on its right, the two lines of instructions under the slots, and the Choose buttons
 (y = 310, tops at y = 368) overlap its lower edge. The ladybird of the gate (Serangga2 at
@@ -25,6 +26,7 @@ ORDINALS = ("pertama", "kedua", "ketiga", "keempat", "kelima")
 
 PANEL_W, PANEL_H = 880, 300
 PANEL_LEFT, PANEL_TOP = 512 - PANEL_W // 2, 484 + PANEL_H // 2   # design x of the left edge, y of the top
+BODY_LEFT = 150                    # design x where the panel's body begins
 SLOT_XS = (300, 512, 724)
 SLOT_Y = 482
 SLOT = 100
@@ -41,14 +43,17 @@ def _panel_xy(x, y):
 
 @image("gfx/PanelPersetujuan.png", PANEL_W, PANEL_H)
 def panel_persetujuan(ctx, w, h):
-    x, y, pw, ph = 4, 4, w - 8, h - 8
+    # The body starts at design x = 150, right of the butterfly (Serangga1, x 29..139), which is
+    # drawn before the panel; the image stays centred on (512, 484) and keeps Undo on its body.
+    left = BODY_LEFT - PANEL_LEFT
+    x, y, pw, ph = left, 4, w - 4 - left, h - 8
     shapes.rounded_rect(ctx, x, y, pw, ph, 34)
     shapes.fill_outline(ctx, shapes.vertical_gradient(y, y + ph, palette.lighter(palette.PURPLE, 0.45),
                                                        palette.lighter(palette.PURPLE, 0.15)))
     border = 12
     shapes.rounded_rect(ctx, x + border, y + border, pw - 2 * border, ph - 2 * border, 26)
     shapes.fill_outline(ctx, palette.CREAM, width=shapes.THIN_OUTLINE_WIDTH)
-    shapes.gloss(ctx, w * 0.2, y + 6, w * 0.12, 3, alpha=0.6)
+    shapes.gloss(ctx, x + pw * 0.22, y + 6, pw * 0.12, 3, alpha=0.6)
     # An empty place under each clue, where the entered letter appears.
     for sx in SLOT_XS:
         cx, cy = _panel_xy(sx, SLOT_Y)
@@ -74,7 +79,8 @@ def panel_persetujuan(ctx, w, h):
     for line, design_y in (("Setiap petunjuk menyebut urutan huruf dalam abjad.", 414),
                            ("Tekan hurufnya dari kiri ke kanan, lalu tekan Buka.", 388)):
         _, ly = _panel_xy(0, design_y)
-        text.label(ctx, line, w / 2, ly, 23, fill=GATE_INK, outline=None, max_width=w - 80)
+        lx, _ = _panel_xy(512, 0)
+        text.label(ctx, line, lx, ly, 23, fill=GATE_INK, outline=None, max_width=2 * (lx - left) - 40)
 
 
 def _clue(words):
