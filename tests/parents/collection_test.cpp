@@ -162,7 +162,7 @@ TEST_F(Strip, ATapOnAnIconOpensItsStorePageAndTheStripStays) {
     }
 }
 
-TEST_F(Strip, ALongDragThatComesBackToItsIconOpensNothing) {
+TEST_F(Strip, OnlyWhereATouchBeganAndEndedDecidesATap) {
     ASSERT_NE(openStrip(), nullptr);
     press({712, 500});
     drag({712, 560});
