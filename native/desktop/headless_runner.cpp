@@ -228,6 +228,7 @@ struct HeadlessRunner::Engine {
     void traceCharacter(const ScriptCommand& command) {
         TraceDriver driver;
         driver.runningScene = [this] { return director().getRunningScene(); };
+        driver.switchingScenes = [this] { return director().hasPendingScene() || director().isInTransition(); };
         driver.down = [this](kapur::Vec2 at) { touch(CommandKind::Down, 0, at); };
         driver.move = [this](kapur::Vec2 at) { touch(CommandKind::Move, 0, at); };
         driver.up = [this](kapur::Vec2 at) { touch(CommandKind::Up, 0, at); };

@@ -43,7 +43,9 @@ Readiness waitUntilReady(const TraceDriver& driver, TracingCharacter& character)
     const long long limit = std::llround(kReadyWaitSeconds * kFramesPerSecond);
     for (long long frame = 0;; ++frame) {
         const TracingCanvas* canvas = TracingCanvas::inTree(driver.runningScene());
-        if (canvas && canvas->currentCharacter(character) && character.ready) return Readiness::Ready;
+        if (!driver.switchingScenes() && canvas && canvas->currentCharacter(character) && character.ready) {
+            return Readiness::Ready;
+        }
         if (frame == limit) return Readiness::TimedOut;
         if (!driver.runFrame()) return Readiness::GameEnded;
     }

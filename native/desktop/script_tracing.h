@@ -25,6 +25,8 @@ enum class ChildTrace {
 struct TraceDriver {
     // The running scene, looked up afresh before every frame (a `goto` switches at a frame).
     std::function<const kapur::Node*()> runningScene;
+    // True while the running scene is about to be replaced or a fade keeps touches from it.
+    std::function<bool()> switchingScenes;
     // Touch id 0, delivered at the next frame.
     std::function<void(kapur::Vec2)> down, move, up;
     // Runs one frame; false once the game has ended.

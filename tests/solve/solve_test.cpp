@@ -213,6 +213,18 @@ TEST_F(SolveInScenes, StartsTheFrameTheCharacterIsSetUp) {
     EXPECT_EQ(timeOfLine(solve), "1.000");
 }
 
+TEST_F(SolveInScenes, TracesInTheSceneAGotoJustAskedFor) {
+    // The uppercase scene is ready for A when goto asks for digit writing: the switch comes at
+    // the next frame, and solve must trace the 0 there, not the A that is about to go.
+    run("set abjad 1\ngoto ScenePlay02MenulisHurufBesar\nwait 2\ngoto ScenePlay01MenulisAngka\nsolve\nwait 1\n");
+    ASSERT_EQ(runner->scriptError(), "");
+    const std::vector<TracedCharacter> t = traced();
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].table, "digits");
+    EXPECT_EQ(t[0].number, 0);
+    EXPECT_EQ(t[0].verdict, 'R');
+}
+
 // One touch per stroke, one sample per frame, short lifts, the whole character in the time
 // asked for; each stroke begins at its start marker.
 struct PaceCase {

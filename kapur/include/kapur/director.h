@@ -30,6 +30,8 @@ public:
     // in. No input reaches either scene until the fade is over.
     void replaceSceneWithFade(float seconds, Scene* scene);
     Scene* getRunningScene() const { return running_; }
+    // A replaceScene waits for the next frame.
+    bool hasPendingScene() const { return pending_ != nullptr; }
     bool isInTransition() const { return fading_; }
 
     // --- the frame loop -------------------------------------------------------------------
