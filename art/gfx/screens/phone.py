@@ -194,7 +194,7 @@ FRAME_W, FRAME_H = 180, 135
 def _eye(ctx, kind, x, y):
     line = 5
     if kind == "open":
-        shapes.ellipse(ctx, x, y, 10, 13)
+        shapes.ellipse(ctx, x, y, 11, 14)
         ctx.set_source_rgb(*palette.OUTLINE)
         ctx.fill()
         shapes.circle(ctx, x - 3, y - 5, 4)
@@ -234,22 +234,29 @@ def _mouth(ctx, kind, x, y):
         ctx.set_line_width(line)
         ctx.stroke()
         return
-    if kind == "laugh":
-        ctx.move_to(x - 20, y - 6)
-        ctx.curve_to(x - 20, y + 22, x + 20, y + 22, x + 20, y - 6)
-        ctx.close_path()
-    elif kind == "o":
-        shapes.ellipse(ctx, x, y + 2, 8, 10)
-    elif kind == "O":
-        shapes.ellipse(ctx, x, y + 3, 13, 16)
+
+    # An open mouth: dark inside, a pink tongue at the bottom, outlined.
+    def outline_path():
+        if kind == "laugh":
+            ctx.move_to(x - 20, y - 6)
+            ctx.curve_to(x - 20, y + 22, x + 20, y + 22, x + 20, y - 6)
+            ctx.close_path()
+        elif kind == "o":
+            shapes.ellipse(ctx, x, y + 2, 8, 10)
+        else:  # "O", the big singing mouth
+            shapes.ellipse(ctx, x, y + 3, 13, 16)
+
+    tongue_y, tongue_r = {"laugh": (y + 14, 10), "o": (y + 10, 6), "O": (y + 16, 9)}[kind]
+    outline_path()
     ctx.save()
-    ctx.set_source_rgb(*palette.hex_colour("#B8324F"))
-    ctx.fill_preserve()
     ctx.clip_preserve()
-    shapes.ellipse(ctx, x, y + 16, 12, 8)
+    ctx.set_source_rgb(*palette.hex_colour("#8E2440"))
+    ctx.fill()
+    shapes.ellipse(ctx, x, tongue_y, tongue_r, tongue_r * 0.7)
     ctx.set_source_rgb(*palette.hex_colour("#FF7E96"))
     ctx.fill()
     ctx.restore()
+    outline_path()
     ctx.set_source_rgb(*palette.OUTLINE)
     ctx.set_line_width(4)
     ctx.stroke()
@@ -357,24 +364,31 @@ def _arrow_symbol(up):
 
 
 def _handset(hang_up):
+    """A telephone receiver: lifted for Call, laid down (turned over) for Stop."""
     def symbol(ctx, cx, cy):
         ctx.save()
-        ctx.translate(cx, cy)
-        ctx.rotate(math.radians(135 if hang_up else -20))
-        # A receiver: two round cups joined by a bent grip.
-        ctx.move_to(-11, -4)
-        ctx.curve_to(-6, -12, 6, -12, 11, -4)
+        # The receiver spans 15 pixels, from 10 above its centre line to 5 below.
+        if hang_up:
+            # Turned over, as a receiver put down.
+            ctx.translate(cx, cy - 2)
+            ctx.rotate(math.pi)
+        else:
+            ctx.translate(cx, cy + 3)
+        # The grip: a bent bar; the two cups at its ends.
+        def grip():
+            ctx.move_to(-14, -2)
+            ctx.curve_to(-8, -12, 8, -12, 14, -2)
+        grip()
         ctx.set_source_rgb(*palette.OUTLINE)
-        ctx.set_line_width(9)
-        ctx.stroke()
-        ctx.move_to(-11, -4)
-        ctx.curve_to(-6, -12, 6, -12, 11, -4)
-        ctx.set_source_rgb(1, 1, 1)
-        ctx.set_line_width(4)
+        ctx.set_line_width(12)
         ctx.stroke()
         for s in (-1, 1):
-            shapes.ellipse(ctx, s * 11, 0, 6, 5, angle=s * 0.5)
-            shapes.fill_outline(ctx, palette.WHITE, width=2.5)
+            shapes.rounded_rect(ctx, s * 15 - 7, -5, 14, 10, 4)
+            shapes.fill_outline(ctx, palette.WHITE, width=3)
+        grip()
+        ctx.set_source_rgb(1, 1, 1)
+        ctx.set_line_width(6)
+        ctx.stroke()
         ctx.restore()
     return symbol
 
