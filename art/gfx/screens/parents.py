@@ -236,14 +236,15 @@ def strip(ctx, w, h):
     ctx.line_to(w, h + 4)
     ctx.close_path()
     shapes.fill_outline(ctx, shapes.vertical_gradient(0, h, palette.lighter(colour, 0.25), palette.darker(colour, 0.1)))
-    ctx.move_to(0, body_top + 14)
-    ctx.line_to(w, body_top + 14)
+    # Stitches along the outer edge, clear of the captions of the top row.
+    ctx.move_to(0, h - 12)
+    ctx.line_to(w, h - 12)
     ctx.set_dash([12, 10])
     ctx.set_source_rgba(1, 1, 1, 0.7)
     ctx.set_line_width(3)
     ctx.stroke()
     ctx.set_dash([])
-    scenery.dotted_pattern(ctx, 0, body_top + 26, w, h - body_top - 26, 30, 3, (1, 1, 1, 0.18))
+    scenery.dotted_pattern(ctx, 0, body_top + 12, w, h - body_top - 30, 30, 3, (1, 1, 1, 0.18))
 
 
 @image("gfx/SettingSticker.png", 420, 380)
@@ -331,11 +332,22 @@ def _back_arrow(ctx, cx, cy, r):
     shapes.fill_outline(ctx, palette.WHITE, width=shapes.THIN_OUTLINE_WIDTH)
 
 
+def _captioned_face(ctx, w, fh, colour, icon, caption):
+    """A round button over a one-word caption, for the grown-ups who read the top row."""
+    ctx.save()
+    round_face(ctx, w, fh - 26, colour, icon)
+    ctx.restore()
+    text.label(ctx, caption, w / 2, fh - 12, 17, max_width=w - 4, outline_width=3)
+
+
 # The top row sits on the top strip (y 650..768): buttons 104 px high at y = 716, 110 apart.
-for _name, _colour, _icon in (("Rate", palette.GREEN, _star_icon), ("More", palette.PURPLE, _apps_icon),
-                              ("Mail", palette.ORANGE, _mail_icon), ("Facebook", palette.BLUE, _social_icon)):
-    button_pair("gfx/Button" + _name, 96, 104)(
-        lambda ctx, w, fh, colour=_colour, icon=_icon: round_face(ctx, w, fh, colour, icon))
+for _name, _colour, _icon, _caption in (("Rate", palette.GREEN, _star_icon, "Beri Nilai"),
+                                        ("More", palette.PURPLE, _apps_icon, "Aplikasi"),
+                                        ("Mail", palette.ORANGE, _mail_icon, "Surel"),
+                                        ("Facebook", palette.BLUE, _social_icon, "Halaman")):
+    button_pair("gfx/Button" + _name, 104, 104)(
+        lambda ctx, w, fh, colour=_colour, icon=_icon, caption=_caption:
+        _captioned_face(ctx, w, fh, colour, icon, caption))
 
 
 @button_pair("gfx/ButtonBack", 100, 108)
