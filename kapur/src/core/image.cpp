@@ -14,6 +14,33 @@ namespace {
 
 const uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
+// Larger than any image of the game and than any phone's texture limit.
+constexpr uint32_t kMaxPngSide = 8192;
+
+uint32_t bigEndian32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+
+// Walks the chunks after the signature: each must lie wholly inside the bytes, IHDR first with
+// a sane size, IEND last. libpng spins for a long time on a chunk that claims to be longer than
+// the file (it checksums the missing bytes), and would allocate whatever a header claims.
+bool chunksHoldTogether(const uint8_t* data, size_t size) {
+    size_t at = sizeof kPngSignature;
+    bool first = true;
+    while (size - at >= 12) {
+        const uint32_t length = bigEndian32(data + at);
+        const uint8_t* type = data + at + 4;
+        if (length > size - at - 12) return false;
+        if (first) {
+            if (std::memcmp(type, "IHDR", 4) != 0 || length != 13) return false;
+            const uint32_t width = bigEndian32(type + 4), height = bigEndian32(type + 8);
+            if (width == 0 || height == 0 || width > kMaxPngSide || height > kMaxPngSide) return false;
+            first = false;
+        }
+        if (std::memcmp(type, "IEND", 4) == 0) return true;
+        at += 12 + size_t(length);
+    }
+    return false;
+}
+
 // Copies an ABGR8888 surface (bytes R, G, B, A) and premultiplies.
 Image imageFromSurface(SDL_Surface* rgba) {
     Image image;
@@ -39,6 +66,10 @@ Image imageFromSurface(SDL_Surface* rgba) {
 Image decodePngBytes(const uint8_t* data, size_t size) {
     if (!data || size < sizeof kPngSignature || std::memcmp(data, kPngSignature, sizeof kPngSignature) != 0) {
         log("image: not a PNG (%zu bytes)", size);
+        return {};
+    }
+    if (!chunksHoldTogether(data, size)) {
+        log("image: broken PNG (%zu bytes): chunks run past the end or the size is out of range", size);
         return {};
     }
     SDL_RWops* stream = SDL_RWFromConstMem(data, int(size));
