@@ -28,7 +28,11 @@ const char* programUsage() {
            "  --headless       run a script with simulated time, no window, no audio\n"
            "  --script FILE    the script to run; - reads standard input (the default)\n"
            "  --shots DIR      where 'shot NAME' writes NAME.png (default: .)\n"
-           "  --help           this text\n";
+           "  --help           this text\n"
+           "script: one command a line (docs/RUNNER.md lists them all), among them\n"
+           "  solve [S]        trace the writing scene's character right, stroke by stroke along\n"
+           "                   its centre line, in S seconds (default 2.5); waits for it to be set up\n"
+           "  scribble [S]     the same strokes, each beside the letter: judged wrong\n";
 }
 
 bool parseProgramOptions(int argc, const char* const argv[], ProgramOptions& options,
