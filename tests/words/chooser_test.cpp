@@ -96,10 +96,12 @@ TEST_F(Chooser, TouchesInTheFirstSecondAreIgnored) {
         CustomVar::itemSelected = 0;
         seconds(0.5);
         tap(itemCentre(2));
+        ASSERT_TRUE(stayed(0)) << kind->name << ": an item at 0.5 s";
         tap(kind->home);
+        ASSERT_TRUE(stayed(0)) << kind->name << ": Home at 0.5 s";
         seconds(0.35);
         tap(itemCentre(2));
-        EXPECT_TRUE(stayed(0)) << kind->name;
+        ASSERT_TRUE(stayed(0)) << kind->name << ": an item at 0.9 s";
         EXPECT_TRUE(chooser()->isFrozen()) << kind->name;
         EXPECT_TRUE(chooser()->item(2)->isRunning());
     }
@@ -214,7 +216,7 @@ TEST_F(Chooser, AMovingItemIsChosenOnlyWhereItIsNow) {
         ASSERT_GT(distance(now, c.rest), 45) << c.kind->name << " " << c.item << " has not moved";
         tap(c.rest);
         EXPECT_NE(CustomVar::itemSelected, c.item) << c.kind->name << " " << c.item << " chosen where it was";
-        EXPECT_TRUE(stayed(0));
+        ASSERT_TRUE(stayed(0));
         EXPECT_FALSE(chooser()->isFrozen());
         tap(words_test::centre(chooser()->item(c.item)->boundingBox()));
         EXPECT_EQ(CustomVar::itemSelected, c.item) << c.kind->name << " " << c.item;

@@ -295,7 +295,7 @@ TEST_F(WordWriting, HomeGoesToTheMenuAndBackDoesNothing) {
     openWord(kHewan, 5);
     kapur::Director::get().handleBackKey();
     frames(2);
-    EXPECT_NE(words(), nullptr);
+    ASSERT_NE(words(), nullptr);
     EXPECT_FALSE(words()->isFrozen());
     tap(kHome);
     ASSERT_GT(framesUntil([&] { return words() == nullptr; }), 0);
