@@ -16,7 +16,6 @@
 
 namespace kapur {
 class Animation;
-class FiniteTimeAction;
 class Menu;
 class MenuItemImage;
 class Node;
