@@ -2,17 +2,19 @@
 // in-memory store, one trace of sounds, store writes and host calls, and stand-in art of the
 // real images' sizes (written once per test program) so that every button can be hit.
 #pragma once
+#include <unistd.h>
+
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
 
 #include "CustomVar.h"
 #include "GlobalVar.h"
@@ -76,16 +78,22 @@ inline kapur::Image opaque(int width, int height) {
     return image;
 }
 
-// The stand-in art: the menu's, exit question's and farewell's images at the sizes the art
-// draws them (backgrounds are left missing: nothing may depend on them), and the stand-in
-// theme tune from fixtures/.
+// ctest runs every test in its own process, in parallel: each file is written aside and renamed
+// into place, so that no reader meets a half-written one.
+inline void writeStandIn(const std::string& path, const kapur::Image& image) {
+    const std::string aside = path + "." + std::to_string(getpid());
+    if (kapur::writePngFile(aside, image)) std::rename(aside.c_str(), path.c_str());
+}
+
+// The stand-in art, written into the build folder once per program: the menu's, exit question's and
+// farewell's images at the sizes the art draws them (backgrounds are left missing: nothing may
+// depend on them), and the stand-in theme tune from fixtures/.
 inline const std::string& standInAssets() {
     static const std::string root = [] {
-        char folder[] = "/tmp/menu-assets-XXXXXX";
-        if (!mkdtemp(folder)) return std::string("/nonexistent");
-        const std::string base(folder);
-        for (const char* sub : {"/gfx", "/sfx", "/collections", "/collections/education"})
-            mkdir((base + sub).c_str(), 0755);
+        const std::string base = MENULIS_MENU_TEST_ASSETS;
+        std::filesystem::create_directories(base + "/gfx");
+        std::filesystem::create_directories(base + "/sfx");
+        std::filesystem::create_directories(base + "/collections/education");
         struct Art {
             const char* name;
             int width, height;
@@ -98,17 +106,20 @@ inline const std::string& standInAssets() {
         };
         for (const Art& art : pairs) {
             for (const char* state : {"1", "2"})
-                kapur::writePngFile(base + "/gfx/" + art.name + state + ".png", opaque(art.width, art.height));
+                writeStandIn(base + "/gfx/" + art.name + state + ".png", opaque(art.width, art.height));
         }
-        kapur::writePngFile(base + "/gfx/Title.png", opaque(440, 180));
-        kapur::writePngFile(base + "/gfx/PanelDrop.png", opaque(800, 600));
-        kapur::writePngFile(base + "/gfx/TextExit.png", opaque(540, 130));
-        kapur::writePngFile(base + "/gfx/ZumiraBye.png", opaque(660, 700));
-        kapur::writePngFile(base + "/collections/ButtonMore.png", opaque(140, 140));
+        writeStandIn(base + "/gfx/Title.png", opaque(440, 180));
+        writeStandIn(base + "/gfx/PanelDrop.png", opaque(800, 600));
+        writeStandIn(base + "/gfx/TextExit.png", opaque(540, 130));
+        writeStandIn(base + "/gfx/ZumiraBye.png", opaque(660, 700));
+        writeStandIn(base + "/collections/ButtonMore.png", opaque(140, 140));
         for (const char* id : MoreAppsVar::androidPackages)
-            kapur::writePngFile(base + "/collections/education/" + id + ".png", opaque(150, 150));
-        std::ifstream tune(std::string(MENULIS_MENU_FIXTURES) + "/sfx/theme.ogg", std::ios::binary);
-        std::ofstream(base + "/sfx/theme.ogg", std::ios::binary) << tune.rdbuf();
+            writeStandIn(base + "/collections/education/" + id + ".png", opaque(150, 150));
+        const std::string tune = base + "/sfx/theme.ogg";
+        const std::string aside = tune + "." + std::to_string(getpid());
+        std::ifstream source(std::string(MENULIS_MENU_FIXTURES) + "/sfx/theme.ogg", std::ios::binary);
+        std::ofstream(aside, std::ios::binary) << source.rdbuf();
+        std::rename(aside.c_str(), tune.c_str());
         return base;
     }();
     return root;

@@ -2,6 +2,7 @@
 // the music switch, the cycling more-apps icon, the interstitial rule and where each button
 // leads.
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "CustomVar.h"
@@ -248,7 +249,7 @@ TEST_F(Menu, MusicSwitchedOffStaysOffAfterARestart) {
     kapur::setPreferences(&store);
     kapur::setSoundEngine(&sound);
     EXPECT_TRUE(kapur::FilePreferences(folder).getBool("MUSIC", false));
-    std::system((std::string("rm -rf ") + folder).c_str());
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(Menu, AnInterstitialOnTheThirdOpeningAndEverySecondOneAfter) {
