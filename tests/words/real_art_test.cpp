@@ -3,12 +3,34 @@
 // word brings out its pictures. Skipped when the art is not built.
 #include <string>
 
-#include "word_touches.h"
+#include "CharacterTables.h"
+#include "auto_tracer.h"
+#include "table_catalogue.h"
 #include "words_fixture.h"
 
 namespace {
 
 using words_test::WordsTest;
+
+// The lowercase centre lines and the scene's panel box on the built art.
+struct WordTracer {
+    tracer::StrokeSet strokes;
+    tracer::TracingScene scene;
+
+    bool load(const std::string& assetDir, std::string& error) {
+        if (!tracer::loadStrokeFile(assetDir + "/strokes/lowercase.strokes", strokes, error)) return false;
+        scene = tracer::makeTracingScene(tracer::wordWritingLayout(), assetDir, nullptr);
+        return true;
+    }
+
+    // A child's touches for letter 1-26; empty when the stroke file lacks it.
+    tracer::TouchPath touches(int letter, tracer::TraceVariant variant = tracer::TraceVariant::CentreLine) const {
+        const tracer::SourceCharacter* source = strokes.find(letter);
+        if (!source) return {};
+        return tracer::traceCharacter(*source, menulisKataRecord(letter), strokes.origin, tracer::wordWritingLayout(),
+                                      scene.panelBox, variant);
+    }
+};
 
 class RealArt : public WordsTest {
 protected:
@@ -31,7 +53,7 @@ protected:
         }
     }
 
-    words_test::WordTracer tracer_;
+    WordTracer tracer_;
 };
 
 TEST_F(RealArt, EveryWordIsWrittenLetterByLetterAndBringsOutItsPictures) {
