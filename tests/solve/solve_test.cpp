@@ -9,6 +9,7 @@
 
 #include "CharacterTables.h"
 #include "CustomVar.h"
+#include "TracingCanvas.h"
 #include "WordTable.h"
 #include "headless_runner.h"
 #include "kapur/assets.h"
@@ -307,6 +308,62 @@ TEST_F(SolveInScenes, FinishesACharacterBegunByHand) {
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0].verdict, 'R');
 }
+
+// What the canvas of each writing scene tells the runner: nothing during the opening, then its
+// own table, character, place and scale, ready for stroke 1; during the feedback not ready and
+// still the character shown, though the scene has already moved its number on.
+struct SceneCharacterCase {
+    const char* name;
+    const char* setup;
+    const CharacterRecord& (*table)(int);
+    int number;
+    kapur::Vec2 position;
+    float scale;
+    double openingSeconds;
+};
+
+class CanvasCharacter : public SolveInScenes, public ::testing::WithParamInterface<SceneCharacterCase> {};
+
+TEST_P(CanvasCharacter, TellsWhatItHasSetUpAndWhenAStrokeMayBegin) {
+    const SceneCharacterCase& c = GetParam();
+    run(std::string(c.setup) + "wait 0.1\n");
+    const TracingCanvas* canvas = TracingCanvas::inTree(kapur::Director::get().getRunningScene());
+    ASSERT_NE(canvas, nullptr);
+    TracingCharacter shown;
+    EXPECT_FALSE(canvas->currentCharacter(shown)) << "nothing is set up during the opening";
+
+    run("wait " + std::to_string(c.openingSeconds) + "\n");
+    ASSERT_TRUE(canvas->currentCharacter(shown));
+    EXPECT_TRUE(shown.ready);
+    EXPECT_EQ(shown.table, c.table);
+    EXPECT_EQ(shown.number, c.number);
+    EXPECT_EQ(shown.position, c.position);
+    EXPECT_FLOAT_EQ(shown.scale, c.scale);
+    EXPECT_EQ(shown.strokeCount, c.table(c.number).strokeCount);
+    EXPECT_EQ(shown.nextStroke, 0);
+    EXPECT_TRUE(shown.panelBox.contains(c.position));
+
+    run("solve\n");
+    ASSERT_TRUE(canvas->currentCharacter(shown));
+    EXPECT_FALSE(shown.ready) << "the feedback is playing";
+    EXPECT_EQ(shown.number, c.number);
+
+    run("goto SceneMenu\nwait 0.1\n");
+    EXPECT_EQ(TracingCanvas::inTree(kapur::Director::get().getRunningScene()), nullptr);
+}
+
+const SceneCharacterCase kSceneCharacters[] = {
+    {"Uppercase", "set abjad 3\ngoto ScenePlay02MenulisHurufBesar\n", hurufBesarRecord, 3, {512, 384}, 1, 1},
+    {"Lowercase", "set abjad 7\ngoto ScenePlay03MenulisHurufKecil\n", hurufKecilRecord, 7, {512, 384}, 1, 1},
+    {"Digits", "goto ScenePlay01MenulisAngka\n", angkaRecord, 0, {722, 384}, 1, 3.9},
+    // grape's g
+    {"Word", "set kategoriSelected 5\nset itemSelected 1\ngoto ScenePlayMenulis\n", menulisKataRecord, 7,
+     {512, 315}, 0.75f, 4},
+};
+INSTANTIATE_TEST_SUITE_P(Scenes, CanvasCharacter, ::testing::ValuesIn(kSceneCharacters),
+                         [](const ::testing::TestParamInfo<SceneCharacterCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 // Nothing to trace: the command fails with FILE:LINE, after waiting for a character, and the
 // run stops there.
