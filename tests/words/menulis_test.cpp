@@ -351,3 +351,29 @@ TEST_F(WordWriting, AnUnknownWordShowsAnEmptySceneThatHomeLeaves) {
 }
 
 }  // namespace
+
+// No image file at all: every screen still opens and leaves. With no writing panel to begin a
+// stroke on, a letter can only come out wrong, and comes back, again and again.
+TEST_F(WordWriting, WithNoImageFilesTheScreensStillOpenAndLeave) {
+    kapur::setAssetRoot(std::string(MENULIS_CANVAS_TEST_ASSETS) + "/../no_art");
+    CustomVar::kategoriSelected = kBuah;
+    run(ScenePlay05PilihBuah::scene());
+    seconds(1.0);
+    tap(chooser()->item(7)->getPosition());  // banana: a box of no size still holds its centre
+    ASSERT_NE(words(), nullptr);
+    seconds(ScenePlayMenulis::kOpeningSeconds);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        trace.lines.clear();
+        traceRight();
+        EXPECT_TRUE(trace.has(effect("sfx/salah")));
+        seconds(1.15);
+        EXPECT_EQ(words()->letterIndex(), 0);
+        EXPECT_EQ(trace.count(letterName(2)), 1) << "b set up again";
+    }
+    tap(kClose);
+    ASSERT_GT(framesUntil([&] { return chooser() != nullptr; }), 0);
+    seconds(1.0);
+    tap({69, 697});  // Home, though it shows nothing
+    frames(2);
+    EXPECT_NE(runningLayer<SceneMenu>(), nullptr);
+}
