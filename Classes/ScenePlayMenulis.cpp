@@ -1,5 +1,6 @@
 #include "ScenePlayMenulis.h"
 
+#include <algorithm>
 #include <string>
 
 #include "CharacterTables.h"
@@ -128,7 +129,7 @@ bool ScenePlayMenulis::init() {
     if (word) {
         picture->initWithFile(word->itemPicture);
         picture->setScale(word->itemScale);
-        wordLength_ = word->length();
+        wordLength_ = std::min(word->length(), WordEntry::kMaxLetters);  // the storage of the top row
         if (word->isColour()) {
             for (int i = 0; i < kObjectCount; ++i) {
                 objects[i]->initWithFile(word->objects[i].picture);
