@@ -51,6 +51,21 @@ Readiness waitUntilReady(const TraceDriver& driver, TracingCharacter& character)
     }
 }
 
+// After the wait ran out: what the running scene has, for the script error.
+std::string whyNotReady(const TraceDriver& driver) {
+    char waited[48];
+    std::snprintf(waited, sizeof waited, " (waited %g s)", kReadyWaitSeconds);
+    const kapur::Node* scene = driver.runningScene();
+    const TracingCanvas* canvas = TracingCanvas::inTree(scene);
+    TracingCharacter character;
+    if (!canvas || !canvas->currentCharacter(character)) {
+        return sceneName(scene) + " has no character set up to trace" + waited;
+    }
+    const std::string which = sceneName(scene) + " has character " + std::to_string(character.number);
+    if (character.strokeCount == 0) return which + " set up, which has no strokes in its table" + waited;
+    return which + " set up but takes no stroke: a touch is still down or the scene stays frozen" + waited;
+}
+
 // Lifts shrink for a fast trace so that they never take most of its time.
 int liftFramesFor(double seconds) {
     return std::clamp(int(std::lround(seconds * kFramesPerSecond * 0.08)), 1, kLiftFrames);
@@ -104,12 +119,7 @@ std::string ScriptTracing::trace(ChildTrace kind, double seconds, const TraceDri
     switch (waitUntilReady(driver, character)) {
     case Readiness::Ready: break;
     case Readiness::GameEnded: return {};
-    case Readiness::TimedOut: {
-        char waited[32];
-        std::snprintf(waited, sizeof waited, "%g", kReadyWaitSeconds);
-        return command + ": " + sceneName(driver.runningScene()) +
-               " has no character set up to trace (waited " + waited + " s)";
-    }
+    case Readiness::TimedOut: return command + ": " + whyNotReady(driver);
     }
     const std::string scene = sceneName(driver.runningScene());
     const tracer::TableInfo* table = tableOf(character.table);

@@ -388,7 +388,12 @@ const NothingToTraceCase kNothingToTrace[] = {
      "t.txt:3: scribble: ScenePlay02DialogPilihHuruf has no character set up to trace (waited 8 s)"},
     // No letter 27: the scene shows nothing and has no strokes to trace.
     {"set abjad 27\ngoto ScenePlay02MenulisHurufBesar\nsolve\n",
-     "t.txt:3: solve: ScenePlay02MenulisHurufBesar has no character set up to trace (waited 8 s)"},
+     "t.txt:3: solve: ScenePlay02MenulisHurufBesar has character 27 set up, which has no strokes in its table "
+     "(waited 8 s)"},
+    // The script's own finger is still on the panel: no stroke of solve's may begin.
+    {"set abjad 1\ngoto ScenePlay02MenulisHurufBesar\nwait 1.1\ndown 512 384 5\nwait 0.1\nsolve\n",
+     "t.txt:6: solve: ScenePlay02MenulisHurufBesar has character 1 set up but takes no stroke: a touch is "
+     "still down or the scene stays frozen (waited 8 s)"},
     // dog is written: the pictures are out and no letter is left.
     {"set kategoriSelected 6\nset itemSelected 1\ngoto ScenePlayMenulis\nsolve\nsolve\nsolve\nsolve\n",
      "t.txt:7: solve: ScenePlayMenulis has no character set up to trace (waited 8 s)"},
