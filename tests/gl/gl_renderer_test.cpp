@@ -138,9 +138,9 @@ TEST_F(GlRendererTest, QuadsSharingATextureGoOutAsOneDrawCall) {
     };
     const Case cases[] = {
         {"one texture", "aaaaaaaaaa", 1},
-        {"two textures in runs", "aaaaabbbbb", 2},
-        {"alternating textures", "ababab", 6},
-        {"colour quads are a batch of their own", "aaccaa", 3},
+        {"two textures in runs, uploaded in this frame", "aaaaabbbbb", 1},
+        {"alternating textures share an atlas page", "ababab", 1},
+        {"colour quads sample the page's white block", "aaccaa", 1},
         {"a scissor change ends the batch", "aasaa", 2},
         {"nothing drawn", "", 0},
     };

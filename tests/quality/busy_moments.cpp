@@ -32,6 +32,9 @@ void enterAndSettle(GameStage& stage, const std::string& sceneClass) {
 
 void menuPrepare(GameStage& stage) {
     enterAndSettle(stage, "SceneMenu");
+    // The corner icon shows the next of the ten other apps every second: each icon uploads
+    // once, when first shown. After one round the menu is built for good.
+    stage.runSeconds(10);
     if (auto* menu = dynamic_cast<SceneMenu*>(runningLayer())) menu->ButtonPlayCallback(nullptr);
     stage.runSeconds(0.2);
 }

@@ -2,6 +2,7 @@
 // how to bring a screen there and how to keep it busy frame after frame (the ring opening and
 // closing, tunes restarted, the grid dragged up and down).
 #pragma once
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct BusyMoment {
     // moment going (may inject input). Null: nothing to do.
     void (*keepBusy)(GameStage& stage, long long frame) = nullptr;
 };
+
+// For test names and failure messages.
+inline void PrintTo(const BusyMoment& moment, std::ostream* out) { *out << moment.name; }
 
 // Every screen the scene table has (screens not in the table are left out).
 std::vector<BusyMoment> busyMoments();

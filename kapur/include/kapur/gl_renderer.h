@@ -1,8 +1,12 @@
 // The OpenGL ES 2 backend of the renderer seam (Android, the desktop window, headless runs).
 // Draws into whatever framebuffer is bound when beginFrame is called, with premultiplied
-// alpha blending. Quads sharing a texture go out as one draw call; every dot list is kept in
-// a framebuffer-sized canvas texture to which only new dots are added, so ink costs the same
-// per frame however much of it there is.
+// alpha blending. Textures are packed into square atlas pages as they are first drawn (each
+// image with a one-pixel border copied from its edge, so it samples as if clamped), and
+// colour quads sample a white block of the page, so a screen's sprites of different images
+// go out as one draw call per page run; images too large for a page keep a texture of their
+// own. When three pages are full, all of them are emptied and what is drawn next is packed
+// again (at most once a frame; file textures decode again from their source). Every dot list is kept in a framebuffer-sized canvas texture to which only new dots
+// are added, so ink costs the same per frame however much of it there is.
 //
 // Textures upload on first use and again when dirty; file textures then drop their pixels
 // (a file texture this renderer never uploaded is decoded again from its source). Dot
@@ -39,7 +43,7 @@ public:
     void reloadShaders() override;
     void restoreDefaultState() override;
     // drawCalls includes the draws that add new dots to a canvas; textureBytes counts the dot
-    // canvases as well as uploaded textures.
+    // canvases as well as uploaded textures, deviceBytes whole atlas pages instead of images.
     RenderStats stats() const override;
 
     void textureReleased(Texture& texture) override;

@@ -37,7 +37,8 @@ struct RenderStats {
     int drawCalls = 0;       // this frame
     int textureUploads = 0;  // this frame
     long long totalTextureUploads = 0;
-    long long textureBytes = 0;  // currently resident on the device
+    long long textureBytes = 0;  // pixels of the textures (and dot canvases) now resident
+    long long deviceBytes = 0;   // what the device holds for them: whole atlas pages included
 };
 
 class Renderer {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <unordered_map>
 
+#include "atlas_packer.h"
 #include "dot_canvas.h"
 #include "gl_program.h"
 #include "kapur/log.h"
@@ -22,11 +23,54 @@ static_assert(sizeof(DotVertex) == 24, "DotVertex is sent to GL as it is laid ou
 // up again it is redrawn from its dots.
 constexpr long long kIdleCanvasFrames = 30;
 
+// Atlas pages are this many pixels a side (less on a device whose limit is lower). Four
+// full-screen backgrounds' worth; 16 MB each.
+constexpr int kAtlasPageSide = 2048;
+// More pages than this and they are all emptied and packed again with what is drawn next.
+constexpr int kMaxAtlasPages = 3;
+// Every image sits in a border this wide copied from its edge pixels, so that linear
+// filtering at its edge reads the image itself, as clamping to the edge would.
+constexpr int kAtlasBorder = 1;
+// The white block colour quads sample, the first box of every page; they sample its centre.
+constexpr int kWhiteBlockSide = 4;
+
 struct ResidentTexture {
     const Texture* owner = nullptr;
-    long long bytes = 0;
+    long long bytes = 0;  // the image's pixels
     int width = 0, height = 0;
+    GLuint name = 0;  // the page's texture, or the texture of its own
+    AtlasBox box;     // page -1: a texture of its own, no border
+    // Texture coordinates of the image inside `name`: u' = u0 + u * du, v' = v0 + v * dv.
+    float u0 = 0, v0 = 0, du = 1, dv = 1;
 };
+
+struct AtlasPage {
+    GLuint name = 0;
+    float whiteU = 0, whiteV = 0;  // centre of the white block
+};
+
+// Device handles of textures, never reused within the process, so that a handle left on a
+// texture from an emptied atlas or an earlier renderer never names another one's place.
+unsigned nextTextureHandle() {
+    static unsigned next = 0;
+    return ++next;
+}
+
+// The image with a border of kAtlasBorder copied from its edge pixels.
+std::vector<uint8_t> withCopiedBorder(const Image& image) {
+    const int w = image.width + 2 * kAtlasBorder, h = image.height + 2 * kAtlasBorder;
+    std::vector<uint8_t> out(size_t(w) * size_t(h) * 4);
+    for (int y = 0; y < h; ++y) {
+        const int sy = std::min(std::max(y - kAtlasBorder, 0), image.height - 1);
+        const uint8_t* row = image.pixels.data() + size_t(sy) * size_t(image.width) * 4;
+        uint8_t* to = out.data() + size_t(y) * size_t(w) * 4;
+        std::copy(row, row + 4, to);  // left border
+        std::copy(row, row + size_t(image.width) * 4, to + 4 * kAtlasBorder);
+        std::copy(row + size_t(image.width - 1) * 4, row + size_t(image.width) * 4,
+                  to + 4 * (size_t(image.width) + kAtlasBorder));
+    }
+    return out;
+}
 
 // Dot-list slots are handed out once per process, so a list keeps its slot across renderers.
 unsigned nextDotListSlot() {
@@ -77,10 +121,14 @@ struct GlRenderer::Device {
     QuadStream<Vertex> quads;
     QuadStream<DotVertex> dots;
     GLuint batchTexture = 0;  // texture of the staged quads
+    AtlasPacker packer{kAtlasPageSide};  // its side is set on the first frame
+    std::vector<AtlasPage> pages;        // by packer page
+    bool repackedThisFrame = false;
+    bool boxFreedSinceFlush = false;  // a new image may then land where a staged quad samples
     GLint maxTextureSize = 0;  // pixels per side; the driver refuses larger images
     bool canvasRefused = false;  // said once in the log, not every frame
 
-    std::unordered_map<GLuint, ResidentTexture> textures;  // by GL name
+    std::unordered_map<unsigned, ResidentTexture> textures;  // by Texture::deviceHandle
     std::unordered_map<unsigned, DotCanvas> canvases;      // by DotList::backendId
 
     // This frame.
@@ -122,7 +170,10 @@ struct GlRenderer::Device {
             buildPrograms();
         }
         if (!indexBuffer) indexBuffer = createQuadIndexBuffer();
-        if (!maxTextureSize) glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+        if (!maxTextureSize) {
+            glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+            packer = AtlasPacker(std::min(kAtlasPageSide, int(maxTextureSize)));
+        }
         if (!whiteTexture) {
             const uint8_t white[4] = {255, 255, 255, 255};
             glGenTextures(1, &whiteTexture);
@@ -136,7 +187,10 @@ struct GlRenderer::Device {
         deletePrograms();
         if (indexBuffer) glDeleteBuffers(1, &indexBuffer);
         if (whiteTexture) glDeleteTextures(1, &whiteTexture);
-        for (auto& entry : textures) glDeleteTextures(1, &entry.first);
+        for (auto& entry : textures) {
+            if (entry.second.box.page < 0) glDeleteTextures(1, &entry.second.name);
+        }
+        for (AtlasPage& page : pages) glDeleteTextures(1, &page.name);
         for (auto& entry : canvases) entry.second.destroy();
         quads.deleteBuffer();
         dots.deleteBuffer();
@@ -152,7 +206,10 @@ struct GlRenderer::Device {
         dots.forgetBuffer();
         textures.clear();
         canvases.clear();
+        pages.clear();
+        packer.clear();
         stats.textureBytes = 0;
+        stats.deviceBytes = 0;
     }
 
     void applyDefaultState() {
@@ -176,19 +233,95 @@ struct GlRenderer::Device {
         return found != textures.end() && found->second.owner == &texture;
     }
 
-    void forgetTexture(GLuint name) {
-        auto found = textures.find(name);
+    // Frees the texture's place: its box on a page, or its own GL texture.
+    void forgetTexture(unsigned handle) {
+        auto found = textures.find(handle);
         if (found == textures.end()) return;
-        stats.textureBytes -= found->second.bytes;
+        ResidentTexture& slot = found->second;
+        flushQuadsUsing(slot.name);
+        if (slot.box.page >= 0) {
+            packer.release(slot.box);
+            boxFreedSinceFlush = true;
+        } else {
+            glDeleteTextures(1, &slot.name);
+            stats.deviceBytes -= slot.bytes;
+        }
+        stats.textureBytes -= slot.bytes;
         textures.erase(found);
     }
 
-    // The GL texture to draw `texture` with, uploading it first when needed; 0 = draw nothing.
-    GLuint residentTexture(Texture& texture) {
+    int addAtlasPage() {
+        const int side = packer.pageSide();
+        AtlasPage page;
+        glGenTextures(1, &page.name);
+        glBindTexture(GL_TEXTURE_2D, page.name);
+        setLinearClampParameters();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        const int index = packer.addPage();
+        const AtlasBox white = packer.place(kWhiteBlockSide, kWhiteBlockSide);
+        const std::vector<uint8_t> whitePixels(size_t(kWhiteBlockSide * kWhiteBlockSide * 4), 255);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, white.x, white.y, kWhiteBlockSide, kWhiteBlockSide, GL_RGBA,
+                        GL_UNSIGNED_BYTE, whitePixels.data());
+        page.whiteU = (float(white.x) + kWhiteBlockSide / 2.0f) / float(side);
+        page.whiteV = (float(white.y) + kWhiteBlockSide / 2.0f) / float(side);
+        pages.push_back(page);
+        stats.deviceBytes += (long long)side * side * 4;
+        return index;
+    }
+
+    // Every page emptied: the textures on them upload again when next drawn.
+    void emptyAtlas() {
+        flushQuads();
+        for (auto it = textures.begin(); it != textures.end();) {
+            if (it->second.box.page >= 0) {
+                stats.textureBytes -= it->second.bytes;
+                it = textures.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (AtlasPage& page : pages) glDeleteTextures(1, &page.name);
+        stats.deviceBytes -= (long long)pages.size() * packer.pageSide() * packer.pageSide() * 4;
+        pages.clear();
+        packer.clear();
+    }
+
+    // A box for an image of width x height plus its border; page -1 when it takes a texture
+    // of its own.
+    AtlasBox placeOnAtlas(int width, int height) {
+        const int w = width + 2 * kAtlasBorder, h = height + 2 * kAtlasBorder;
+        if (w > packer.pageSide() || h > packer.pageSide()) return {};
+        AtlasBox box = packer.place(w, h);
+        if (box.page >= 0) return box;
+        if (packer.pageCount() >= kMaxAtlasPages && !repackedThisFrame) {
+            repackedThisFrame = true;
+            emptyAtlas();
+        }
+        addAtlasPage();
+        return packer.place(w, h);
+    }
+
+    void uploadInto(ResidentTexture& slot, const Image& image) {
+        if (boxFreedSinceFlush) flushQuadsUsing(slot.name);  // staged quads may sample this box
+        glBindTexture(GL_TEXTURE_2D, slot.name);
+        if (slot.box.page < 0) {
+            setLinearClampParameters();
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         image.pixels.data());
+            return;
+        }
+        const std::vector<uint8_t> bordered = withCopiedBorder(image);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, slot.box.x, slot.box.y, slot.box.width, slot.box.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, bordered.data());
+    }
+
+    // Where `texture` is drawn from, uploading it first when needed; null = draw nothing.
+    const ResidentTexture* residentTexture(Texture& texture) {
         const bool resident = ownsHandle(texture);
-        if (resident && !texture.dirty) return texture.deviceHandle;
-        // A file texture uploaded by an earlier renderer (or context) and not reloaded since has
-        // dropped its pixels: decode it again. One that never decoded stays 0 x 0 and is skipped.
+        if (resident && !texture.dirty) return &textures[texture.deviceHandle];
+        // A file texture uploaded by an earlier renderer (or context, or an emptied atlas) and
+        // not reloaded since has dropped its pixels: decode it again. One that never decoded
+        // stays 0 x 0 and is skipped.
         if (!resident && texture.pixels().empty() && !texture.source().empty() && texture.pixelWidth() > 0)
             texture.reloadFromSource();
         const Image& image = texture.pixels();
@@ -202,44 +335,53 @@ struct GlRenderer::Device {
             usable = false;
         }
         if (!usable) {
-            if (!texture.dirty) return 0;
+            if (!texture.dirty) return nullptr;
             // New pixels that show nothing: what was uploaded before is stale.
-            if (resident) {
-                flushQuadsUsing(texture.deviceHandle);
-                glDeleteTextures(1, &texture.deviceHandle);
-                forgetTexture(texture.deviceHandle);
-            }
+            if (resident) forgetTexture(texture.deviceHandle);
             texture.deviceHandle = 0;
             texture.dirty = false;
-            return 0;
+            return nullptr;
         }
-        GLuint name = resident ? texture.deviceHandle : 0;
-        if (name) flushQuadsUsing(name);
-        else glGenTextures(1, &name);
-        glBindTexture(GL_TEXTURE_2D, name);
-        ResidentTexture& slot = textures[name];
-        if (resident && slot.width == image.width && slot.height == image.height) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                            image.pixels.data());
+        const bool samePlace = resident && textures[texture.deviceHandle].width == image.width &&
+                               textures[texture.deviceHandle].height == image.height;
+        if (resident && !samePlace) forgetTexture(texture.deviceHandle);
+        const unsigned handle = samePlace ? texture.deviceHandle : nextTextureHandle();
+        ResidentTexture& slot = textures[handle];
+        if (samePlace) {
+            flushQuadsUsing(slot.name);
         } else {
-            setLinearClampParameters();
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         image.pixels.data());
+            slot = ResidentTexture{};
+            slot.owner = &texture;
+            slot.bytes = (long long)image.width * image.height * 4;
+            slot.width = image.width;
+            slot.height = image.height;
+            slot.box = placeOnAtlas(image.width, image.height);
+            if (slot.box.page >= 0) {
+                const float side = float(packer.pageSide());
+                slot.name = pages[size_t(slot.box.page)].name;
+                slot.u0 = float(slot.box.x + kAtlasBorder) / side;
+                slot.v0 = float(slot.box.y + kAtlasBorder) / side;
+                slot.du = float(image.width) / side;
+                slot.dv = float(image.height) / side;
+            } else {
+                glGenTextures(1, &slot.name);
+                stats.deviceBytes += slot.bytes;
+            }
+            stats.textureBytes += slot.bytes;
         }
-        stats.textureBytes -= slot.bytes;
-        slot = {&texture, (long long)image.width * image.height * 4, image.width, image.height};
-        stats.textureBytes += slot.bytes;
+        uploadInto(slot, image);
         ++stats.textureUploads;
         ++stats.totalTextureUploads;
-        texture.deviceHandle = name;
+        texture.deviceHandle = handle;
         texture.dirty = false;
         // File textures can be decoded again from their source; generated ones keep their pixels.
         if (!texture.source().empty()) texture.dropPixelsAfterUpload();
-        return name;
+        return &slot;
     }
 
     // -- quads ---------------------------------------------------------------------------
     void flushQuads() {
+        boxFreedSinceFlush = false;
         if (quads.empty()) return;
         if (!quadProgram) {
             quads.discard();
@@ -256,6 +398,36 @@ struct GlRenderer::Device {
     // Before a texture's contents change or it is deleted, quads already staged with it go out.
     void flushQuadsUsing(GLuint name) {
         if (name == batchTexture) flushQuads();
+    }
+
+    // A quad of a resident texture: its texture coordinates moved into the texture's place.
+    void addTexturedQuad(const ResidentTexture& slot, const Vertex v[4]) {
+        Vertex placed[4] = {v[0], v[1], v[2], v[3]};
+        for (Vertex& corner : placed) {
+            corner.u = slot.u0 + corner.u * slot.du;
+            corner.v = slot.v0 + corner.v * slot.dv;
+        }
+        addQuad(slot.name, placed);
+    }
+
+    // Colour quads sample the white block of the page being batched (or of the first page),
+    // so they seldom end a batch.
+    void addColourQuad(const Vertex v[4]) {
+        const AtlasPage* page = nullptr;
+        for (const AtlasPage& candidate : pages) {
+            if (candidate.name == batchTexture) page = &candidate;
+        }
+        if (!page && !pages.empty()) page = &pages.front();
+        if (!page) {
+            addQuad(whiteTexture, v);
+            return;
+        }
+        Vertex white[4] = {v[0], v[1], v[2], v[3]};
+        for (Vertex& corner : white) {
+            corner.u = page->whiteU;
+            corner.v = page->whiteV;
+        }
+        addQuad(page->name, white);
     }
 
     void addQuad(GLuint texture, const Vertex v[4]) {
@@ -293,6 +465,7 @@ struct GlRenderer::Device {
         bool clear = canvas.mustRedraw(list, toScene);
         if (canvas.width != pixelWidth || canvas.height != pixelHeight || !canvas.texture) {
             stats.textureBytes -= canvas.bytes();
+            stats.deviceBytes -= canvas.bytes();
             if (!canvas.create(pixelWidth, pixelHeight)) {
                 if (!canvasRefused) log("GL: no canvas of %d x %d pixels for dots", pixelWidth, pixelHeight);
                 canvasRefused = true;
@@ -300,6 +473,7 @@ struct GlRenderer::Device {
                 return nullptr;
             }
             stats.textureBytes += canvas.bytes();
+            stats.deviceBytes += canvas.bytes();
             clear = true;
         }
         if (!clear && canvas.drawnCount == list.dots.size()) return &canvas;
@@ -325,6 +499,7 @@ struct GlRenderer::Device {
         for (auto it = canvases.begin(); it != canvases.end();) {
             if (frameNumber - it->second.lastUsedFrame > kIdleCanvasFrames) {
                 stats.textureBytes -= it->second.bytes();
+                stats.deviceBytes -= it->second.bytes();
                 it->second.destroy();
                 it = canvases.erase(it);
             } else {
@@ -358,6 +533,7 @@ void GlRenderer::beginFrame(int pixelWidth, int pixelHeight, Size designSize) {
     d.frameOpen = pixelWidth > 0 && pixelHeight > 0 && designSize.width > 0 && designSize.height > 0;
     d.stats.drawCalls = 0;
     d.stats.textureUploads = 0;
+    d.repackedThisFrame = false;
     if (!d.frameOpen) return;
     ++d.frameNumber;
     d.pixelWidth = pixelWidth;
@@ -378,10 +554,12 @@ void GlRenderer::beginFrame(int pixelWidth, int pixelHeight, Size designSize) {
 
 void GlRenderer::drawQuad(Texture* texture, const Vertex v[4]) {
     if (!texture || !device_->frameOpen) return;
-    device_->addQuad(device_->residentTexture(*texture), v);
+    if (const ResidentTexture* slot = device_->residentTexture(*texture)) device_->addTexturedQuad(*slot, v);
 }
 
-void GlRenderer::drawColourQuad(const Vertex v[4]) { device_->addQuad(device_->whiteTexture, v); }
+void GlRenderer::drawColourQuad(const Vertex v[4]) {
+    if (device_->frameOpen) device_->addColourQuad(v);
+}
 
 void GlRenderer::drawDots(DotList& list, const Affine& toScene, uint8_t opacity) {
     Device& d = *device_;
@@ -480,8 +658,6 @@ RenderStats GlRenderer::stats() const { return device_->stats; }
 void GlRenderer::textureReleased(Texture& texture) {
     Device& d = *device_;
     if (!d.ownsHandle(texture)) return;
-    d.flushQuadsUsing(texture.deviceHandle);
-    glDeleteTextures(1, &texture.deviceHandle);
     d.forgetTexture(texture.deviceHandle);
     texture.deviceHandle = 0;
 }

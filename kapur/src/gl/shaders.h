@@ -28,7 +28,12 @@ void main() {
 constexpr const char* kQuadFragmentShader = R"(
 precision mediump float;
 uniform sampler2D u_texture;
+// Atlas pages are 2048 texels a side: medium precision cannot address single texels there.
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+varying highp vec2 v_texCoord;
+#else
 varying vec2 v_texCoord;
+#endif
 varying vec4 v_colour;
 void main() {
     gl_FragColor = texture2D(u_texture, v_texCoord) * v_colour;
