@@ -106,10 +106,7 @@ const tracer::StrokeSet* ScriptTracing::strokeSet(const std::string& fileName, s
     if (known != strokeSets_.end()) return &known->second;
     tracer::StrokeSet set;
     const std::string path = kapur::assetPath("strokes/" + fileName);
-    if (!tracer::loadStrokeFile(path, set, error)) {
-        error = path + ": " + error;
-        return nullptr;
-    }
+    if (!tracer::loadStrokeFile(path, set, error)) return nullptr;
     return &strokeSets_.emplace(fileName, std::move(set)).first->second;
 }
 

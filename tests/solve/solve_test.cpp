@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -399,6 +400,25 @@ const NothingToTraceCase kNothingToTrace[] = {
      "t.txt:7: solve: ScenePlayMenulis has no character set up to trace (waited 8 s)"},
 };
 INSTANTIATE_TEST_SUITE_P(Scenes, NothingToTrace, ::testing::ValuesIn(kNothingToTrace));
+
+// An asset folder of the test's own: the scene has no images there and simply shows nothing.
+TEST_F(SolveInScenes, AMissingStrokeFileIsAScriptError) {
+    const std::string missing = folder.file("no_strokes");
+    ASSERT_EQ(std::system(("mkdir -p " + missing).c_str()), 0);
+    kapur::setAssetRoot(missing);
+    run("set abjad 1\ngoto ScenePlay02MenulisHurufBesar\nsolve\n");
+    EXPECT_EQ(runner->scriptError(), "t.txt:3: solve: cannot open " + missing + "/strokes/uppercase.strokes");
+}
+
+TEST_F(SolveInScenes, ABrokenStrokeFileIsAScriptErrorNamingItsLine) {
+    const std::string broken = folder.file("broken_strokes");
+    ASSERT_EQ(std::system(("mkdir -p " + broken + "/strokes").c_str()), 0);
+    writeFile(broken + "/strokes/uppercase.strokes", "origin 512 384\nchar 1 A\nstroke\n  from 1 2 3\n");
+    kapur::setAssetRoot(broken);
+    run("set abjad 1\ngoto ScenePlay02MenulisHurufBesar\nscribble\n");
+    const std::string error = runner->scriptError();
+    EXPECT_EQ(error.rfind("t.txt:3: scribble: " + broken + "/strokes/uppercase.strokes: line 4: ", 0), 0u) << error;
+}
 
 TEST(SolveScript, ReadsTheDrawingTime) {
     struct Case {
