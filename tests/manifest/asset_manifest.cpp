@@ -151,6 +151,19 @@ std::vector<ExpansionRule> makeGameRules() {
     return rules;
 }
 
+// A file name such as "Title.png" with no asset folder: the code finds it some way the
+// manifest cannot follow. Bare endings ("1.png", ".png") complete a name and are fine.
+bool isFolderlessFileName(const std::string& text) {
+    for (const char* extension : {".png", ".ogg", ".ttf"}) {
+        const std::string ending = extension;
+        if (text.size() <= ending.size() || text.compare(text.size() - ending.size(), ending.size(), ending) != 0)
+            continue;
+        const std::string stem = text.substr(0, text.size() - ending.size());
+        return stem.find_first_not_of("0123456789") != std::string::npos;
+    }
+    return false;
+}
+
 std::string locationOf(const SourceFile& file, const SourceLiteral& literal) {
     return file.name + ":" + std::to_string(literal.line) + " " + literal.text;
 }
@@ -188,8 +201,12 @@ AssetManifest buildAssetManifest(const std::vector<SourceFile>& sources, const s
     for (const SourceFile& file : sources) {
         for (const SourceLiteral& literal : file.literals) {
             const AssetLiteralKind kind = classifyAssetLiteral(literal.text);
-            if (kind == AssetLiteralKind::NotAnAsset) continue;
             const std::string reason = locationOf(file, literal);
+            if (kind == AssetLiteralKind::NotAnAsset) {
+                if (isFolderlessFileName(literal.text))
+                    manifest.problems.push_back(reason + ": an asset file named outside gfx/, sfx/, collections/, fonts/");
+                continue;
+            }
             if (kind == AssetLiteralKind::Path) {
                 manifest.entries.push_back({assetFileOf(literal.text), reason});
                 continue;

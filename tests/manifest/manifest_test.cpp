@@ -119,7 +119,8 @@ TEST(AssetManifest, ExpandsWhatItHasRulesForAndNamesWhatItCannot) {
     const std::vector<SourceFile> sources = {
         scanSource("A.cpp", "f(\"gfx/A.png\"); // f(\"gfx/Gone.png\");\n"
                             "g(\"sfx/touch\"); h(\"gfx/Star%d.png\");\n"
-                            "k(\"gfx/Unknown%d.png\");\n"),
+                            "k(\"gfx/Unknown%d.png\");\n"
+                            "m(name + \"1.png\"); m(folder + \"Loose.png\");\n"),
         scanSource("B.cpp", "const char* const kNames[] = {\"Red\", \"Blue\"};\n"
                             "s(std::string(\"gfx/Piece\") + kNames[i] + \".png\");\n"
                             "t(\"gfx/Empty\");\n"),
@@ -142,6 +143,7 @@ TEST(AssetManifest, ExpandsWhatItHasRulesForAndNamesWhatItCannot) {
     EXPECT_EQ(manifest.entries[2].reason, "A.cpp:2 gfx/Star%d.png");
     EXPECT_EQ(manifest.problems,
               (std::vector<std::string>{"A.cpp:3 gfx/Unknown%d.png: no rule says which files this names",
+                                        "A.cpp:4 Loose.png: an asset file named outside gfx/, sfx/, collections/, fonts/",
                                         "B.cpp:3 gfx/Empty: its rule expands to no file",
                                         "a rule for gfx/Retired%d.png, which no source names any more"}));
 }
