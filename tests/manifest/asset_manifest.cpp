@@ -18,7 +18,9 @@ using RecordOf = const CharacterRecord& (*)(int);
 using Names = std::vector<std::string>;
 using Tables = std::vector<RecordOf>;
 
-bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+bool startsWith(const std::string& text, const std::string& prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
 
 std::string formatted(const std::string& pattern, int first, int second = 0) {
     char text[256];
@@ -103,8 +105,10 @@ std::vector<ExpansionRule> makeGameRules() {
     // The keypad of the digit result has a key and a touch-tone for every digit that is written.
     rules.push_back(rule({"gfx/AngkaBlank%d.png", "sfx/angka%d", "sfx/touchtone%d"},
                          [=](const std::string& p) { return perCharacter(p, digits); }));
-    rules.push_back(rule({"gfx/HurufBesarPola0%d%d.png"}, [=](const std::string& p) { return guides(p, letters, 0, 9); }));
-    rules.push_back(rule({"gfx/HurufBesarPola%d%d.png"}, [=](const std::string& p) { return guides(p, letters, 10, 99); }));
+    rules.push_back(
+        rule({"gfx/HurufBesarPola0%d%d.png"}, [=](const std::string& p) { return guides(p, letters, 0, 9); }));
+    rules.push_back(
+        rule({"gfx/HurufBesarPola%d%d.png"}, [=](const std::string& p) { return guides(p, letters, 10, 99); }));
     rules.push_back(
         rule({"gfx/HurufKecilPola0%d%d.png"}, [=](const std::string& p) { return guides(p, smallLetters, 0, 9); }));
     rules.push_back(
@@ -127,7 +131,8 @@ std::vector<ExpansionRule> makeGameRules() {
     // The four insects of every screen that has them, "gfx/Serangga" + (i + 1) + ".png".
     rules.push_back(rule({"gfx/Serangga"}, [](const std::string& p) { return numbered(p + "%d.png", range(1, 4)); }));
     // The small letters of the word scene's top row.
-    rules.push_back(rule({"gfx/HurufKecil"}, [](const std::string& p) { return numbered(p + "%d.png", wordLetters()); }));
+    rules.push_back(
+        rule({"gfx/HurufKecil"}, [](const std::string& p) { return numbered(p + "%d.png", wordLetters()); }));
     rules.push_back(rule({"collections/education/"}, [](const std::string& p) {
         Names icons;
         for (const char* id : MoreAppsVar::androidPackages) icons.push_back(p + id + ".png");
@@ -204,7 +209,8 @@ AssetManifest buildAssetManifest(const std::vector<SourceFile>& sources, const s
             const std::string reason = locationOf(file, literal);
             if (kind == AssetLiteralKind::NotAnAsset) {
                 if (isFolderlessFileName(literal.text))
-                    manifest.problems.push_back(reason + ": an asset file named outside gfx/, sfx/, collections/, fonts/");
+                    manifest.problems.push_back(reason +
+                                                ": an asset file named outside gfx/, sfx/, collections/, fonts/");
                 continue;
             }
             if (kind == AssetLiteralKind::Path) {
@@ -223,7 +229,8 @@ AssetManifest buildAssetManifest(const std::vector<SourceFile>& sources, const s
         }
     }
     for (const auto& [literal, r] : ruleOf)
-        if (!used.count(literal)) manifest.problems.push_back("a rule for " + literal + ", which no source names any more");
+        if (!used.count(literal))
+            manifest.problems.push_back("a rule for " + literal + ", which no source names any more");
     return manifest;
 }
 

@@ -135,7 +135,11 @@ TEST(AssetManifest, ExpandsWhatItHasRulesForAndNamesWhatItCannot) {
     };
     auto nothing = [](const std::string&, const SourceFile&) { return std::vector<std::string>{}; };
     const std::vector<ExpansionRule> rules = {
-        {{"gfx/Star%d.png"}, twoStars}, {{"gfx/Piece"}, pieces}, {{"gfx/Empty"}, nothing}, {{"gfx/Retired%d.png"}, nothing}};
+        {{"gfx/Star%d.png"}, twoStars},
+        {{"gfx/Piece"}, pieces},
+        {{"gfx/Empty"}, nothing},
+        {{"gfx/Retired%d.png"}, nothing},
+    };
 
     const AssetManifest manifest = buildAssetManifest(sources, rules);
     EXPECT_EQ(filesOf(manifest), (std::vector<std::string>{"gfx/A.png", "sfx/touch.ogg", "gfx/Star1.png",
@@ -143,7 +147,8 @@ TEST(AssetManifest, ExpandsWhatItHasRulesForAndNamesWhatItCannot) {
     EXPECT_EQ(manifest.entries[2].reason, "A.cpp:2 gfx/Star%d.png");
     EXPECT_EQ(manifest.problems,
               (std::vector<std::string>{"A.cpp:3 gfx/Unknown%d.png: no rule says which files this names",
-                                        "A.cpp:4 Loose.png: an asset file named outside gfx/, sfx/, collections/, fonts/",
+                                        "A.cpp:4 Loose.png: an asset file named outside gfx/, sfx/, collections/, "
+                                        "fonts/",
                                         "B.cpp:3 gfx/Empty: its rule expands to no file",
                                         "a rule for gfx/Retired%d.png, which no source names any more"}));
 }
