@@ -7,7 +7,7 @@
 // Ownership: the canvas creates its nodes and hands them to the scene's layer, which owns them;
 // the canvas keeps non-owning pointers and must not outlive that layer (it is a member of it).
 //
-// In a scene (see ScenePlay02MenulisHurufBesar for the whole of it):
+// In a scene (see LetterWritingScene for the whole of it):
 //   fields:       bool frozen = false; ... TracingCanvas tracing;   // declared after frozen
 //   constructor:  tracing(setupOfThisScene(), frozen)
 //   init():       tracing.setWritingPanel(panel); tracing.addLetterNodes(this);

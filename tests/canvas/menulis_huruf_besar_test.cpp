@@ -5,13 +5,12 @@
 #include "SceneMenu.h"
 #include "ScenePlay02DialogPilihHuruf.h"
 #include "ScenePlay02MenulisHurufBesar.h"
-#include "kapur/dot_node.h"
+#include "kapur/menu.h"
 #include "kapur/sprite.h"
-#include "scene_harness.h"
+#include "letter_writing_harness.h"
 
 namespace {
 
-using canvas_test::SceneTest;
 using kapur::Vec2;
 
 const Vec2 kHome{85, 702};
@@ -21,43 +20,7 @@ const Vec2 kPrevious{71, 382};
 const Vec2 kOffPanel{60, 60};
 const Vec2 kTransparentHole{512, 186};  // the stand-in blank letter's one transparent spot
 
-Vec2 centre(const kapur::Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
-
-class WritingScene : public SceneTest {
-protected:
-    // Opens the scene at `letter` and waits out the 1 s opening.
-    void open(int letter) {
-        kapur::Director::get().purge();
-        trace.lines.clear();
-        CustomVar::abjad = letter;
-        run(ScenePlay02MenulisHurufBesar::scene());
-        seconds(1.0);
-        ASSERT_NE(scene(), nullptr);
-        ASSERT_FALSE(scene()->isFrozen());
-    }
-    ScenePlay02MenulisHurufBesar* scene() const { return runningLayer<ScenePlay02MenulisHurufBesar>(); }
-    const TracingJudge& judge() const { return scene()->canvas().judge(); }
-    size_t inkDots() const { return scene()->canvas().ink()->dotCount(); }
-
-    // Stroke s of the current letter: from its start marker through its checkpoint centres.
-    std::vector<Vec2> rightStroke(int s) const {
-        const CharacterRecord& record = judge().record();
-        std::vector<Vec2> points{record.startMarkers[s]};
-        for (int c = 0; c < record.checkpointCounts[s]; ++c) points.push_back(centre(record.checkpoints[s][c]));
-        return points;
-    }
-    void traceRight() {
-        const int strokes = judge().record().strokeCount;
-        for (int s = 0; s < strokes; ++s) stroke(rightStroke(s));
-    }
-    void traceWrong() {
-        const int strokes = judge().record().strokeCount;
-        for (int s = 0; s < strokes; ++s) {
-            std::vector<Vec2> points = rightStroke(s);
-            stroke({points.rbegin(), points.rend()});
-        }
-    }
-};
+using WritingScene = canvas_test::LetterWritingTest<ScenePlay02MenulisHurufBesar>;
 
 TEST_F(WritingScene, TheOpeningSecondShowsNoLetterAndTakesNoTouch) {
     CustomVar::abjad = 1;
@@ -84,6 +47,34 @@ TEST_F(WritingScene, TheOpeningSecondShowsNoLetterAndTakesNoTouch) {
     EXPECT_EQ(layer->canvas().startMarker(0)->getPosition(), (Vec2{453, 551}));
     EXPECT_EQ(layer->canvas().guide(2)->getPosition(), (Vec2{499, 346}));
     EXPECT_FALSE(layer->canvas().mask()->empty());
+}
+
+struct ButtonCase {
+    const char* name;
+    kapur::MenuItemImage* (ScenePlay02MenulisHurufBesar::*button)() const;
+    Vec2 from;
+    Vec2 at;
+};
+
+// The buttons are not a mirror of each other: Previous rests 2 points lower than Next and 4
+// points nearer its edge.
+TEST_F(WritingScene, TheButtonsComeIn712PointsToTheirOwnPlaces) {
+    const ButtonCase cases[] = {
+        {"Home", &ScenePlay02MenulisHurufBesar::homeButton, {-627, 1414}, kHome},
+        {"chooser", &ScenePlay02MenulisHurufBesar::chooserButton, {1649, 1414}, kChooser},
+        {"Next", &ScenePlay02MenulisHurufBesar::nextButton, {1661, 384}, kNext},
+        {"Previous", &ScenePlay02MenulisHurufBesar::previousButton, {-641, 382}, kPrevious},
+    };
+    CustomVar::abjad = 1;
+    run(ScenePlay02MenulisHurufBesar::scene());
+    ScenePlay02MenulisHurufBesar* layer = scene();
+    ASSERT_NE(layer, nullptr);
+    for (const ButtonCase& c : cases) EXPECT_EQ((layer->*c.button)()->getPosition(), c.from) << c.name;
+    seconds(1.0);
+    for (const ButtonCase& c : cases) EXPECT_EQ((layer->*c.button)()->getPosition(), c.at) << c.name;
+    EXPECT_FLOAT_EQ(layer->chooserButton()->getScale(), 0.5f);
+    EXPECT_EQ(layer->writingPanel()->getPosition(), (Vec2{512, 384}));
+    EXPECT_EQ(layer->canvas().letterImage()->describeName(), "gfx/HurufBesarBlank1.png");
 }
 
 TEST_F(WritingScene, ATouchBeginningOffThePanelDrawsNothingButEndsAStroke) {

@@ -5,10 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "CustomVar.h"
 #include "ScenePlay03MenulisHurufKecil.h"
-#include "kapur/dot_node.h"
-#include "scene_harness.h"
+#include "letter_writing_harness.h"
 
 namespace lower_test {
 
@@ -35,40 +33,13 @@ const Vec2 kChooser{937, 701};
 const Vec2 kNext{950, 384};
 const Vec2 kPrevious{70, 384};
 
-inline Vec2 centre(const kapur::Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
-
-class LowercaseTest : public canvas_test::SceneTest {
+class LowercaseTest : public canvas_test::LetterWritingTest<ScenePlay03MenulisHurufKecil> {
 protected:
     void SetUp() override {
-        canvas_test::SceneTest::SetUp();
+        LetterWritingTest::SetUp();
         writeLowercaseStandIns();
     }
 
-    // Opens the writing scene at `letter` and waits out its 1 s opening.
-    void open(int letter) {
-        kapur::Director::get().purge();
-        trace.lines.clear();
-        CustomVar::abjad = letter;
-        run(ScenePlay03MenulisHurufKecil::scene());
-        seconds(1.0);
-        ASSERT_NE(scene(), nullptr);
-        ASSERT_FALSE(scene()->isFrozen());
-    }
-    ScenePlay03MenulisHurufKecil* scene() const { return runningLayer<ScenePlay03MenulisHurufKecil>(); }
-    const TracingJudge& judge() const { return scene()->canvas().judge(); }
-    size_t inkDots() const { return scene()->canvas().ink()->dotCount(); }
-
-    // Stroke s of the current letter: from its start marker through its checkpoint centres.
-    std::vector<Vec2> rightStroke(int s) const {
-        const CharacterRecord& record = judge().record();
-        std::vector<Vec2> points{record.startMarkers[s]};
-        for (int c = 0; c < record.checkpointCounts[s]; ++c) points.push_back(centre(record.checkpoints[s][c]));
-        return points;
-    }
-    void traceRight() {
-        const int strokes = judge().record().strokeCount;
-        for (int s = 0; s < strokes; ++s) stroke(rightStroke(s));
-    }
     // The "log Kena Rect: ..." lines of the trace so far.
     std::vector<std::string> checkpointLogLines() const {
         std::vector<std::string> logs;
