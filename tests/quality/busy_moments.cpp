@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "CustomVar.h"
 #include "ScenePlay01MenulisAngkaHasil.h"
 #include "SceneMenu.h"
 #include "kapur/director.h"
@@ -26,6 +27,10 @@ void forEachDotNode(kapur::Node& node, const std::function<void(kapur::DotNode&)
 constexpr double kEntranceSeconds = 4;
 
 void enterAndSettle(GameStage& stage, const std::string& sceneClass) {
+    // As the menu and the choosers leave them: the character B (or 2), the first fruit's word.
+    CustomVar::abjad = 2;
+    CustomVar::kategoriSelected = CustomVar::VAR_MENULIS_BUAH;
+    CustomVar::itemSelected = 1;
     stage.enter(sceneClass);
     stage.runSeconds(kEntranceSeconds);
 }

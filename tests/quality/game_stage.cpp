@@ -83,7 +83,15 @@ bool GameStage::knowsScene(const std::string& sceneClass) { return runner::findS
 bool GameStage::enter(const std::string& sceneClass) {
     const runner::SceneEntry* entry = runner::findScene(sceneClass);
     if (!entry) return false;
-    kapur::Director::get().replaceScene(entry->scene());
+    kapur::Director& director = kapur::Director::get();
+    if (director.hasEnded() || !director.getRunningScene()) {
+        // The game ended itself (the farewell): start it again on this scene, as a new launch would.
+        director.purge();
+        if (parts_->renderer) director.setRenderer(parts_->renderer.get());
+        director.runWithScene(entry->scene());
+    } else {
+        director.replaceScene(entry->scene());
+    }
     runFrames(2);
     return true;
 }

@@ -26,7 +26,8 @@ public:
     const std::string& error() const;
 
     // Replaces the running scene by the scene class of the runner's table and runs two frames
-    // (the replacement, then the scene's first step). False for a class the table lacks.
+    // (the replacement, then the scene's first step); after the game ended itself, starts it
+    // again on that scene. False for a class the table lacks.
     bool enter(const std::string& sceneClass);
     // Class of the running scene's layer ("" when none).
     std::string runningLayer() const;

@@ -6,6 +6,7 @@
 #include "kapur/layer.h"
 #include "kapur/renderer.h"
 #include "kapur/scene.h"
+#include "kapur/texture.h"
 #include "kapur/trace.h"
 
 namespace kapur {
@@ -64,6 +65,9 @@ void Director::switchTo(Scene* scene) {
     touches_.forgetTouches();
     scene->onEnter();
     if (old) old->release();
+    // Images only the old scene showed go now; without this the cache kept every image the
+    // game had ever shown (hundreds of megabytes after an hour of play).
+    TextureCache::shared().removeUnusedTextures();
 }
 
 void Director::dropScene(Scene*& scene) {

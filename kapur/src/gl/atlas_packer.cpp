@@ -5,13 +5,20 @@
 
 namespace kapur {
 
-AtlasBox AtlasPacker::place(int width, int height) {
+AtlasBox AtlasPacker::place(int width, int height) { return placeAmong(0, pageCount() - 1, width, height); }
+
+AtlasBox AtlasPacker::placeOn(int page, int width, int height) {
+    if (page < 0 || page >= pageCount()) return {};
+    return placeAmong(page, page, width, height);
+}
+
+AtlasBox AtlasPacker::placeAmong(int firstPage, int lastPage, int width, int height) {
     AtlasBox best;
     if (width <= 0 || height <= 0 || width > side_ || height > side_) return best;
     int bestPage = -1;
     size_t bestRect = 0;
     long long bestWaste = LLONG_MAX;
-    for (size_t p = 0; p < pages_.size(); ++p) {
+    for (size_t p = size_t(firstPage); int(p) <= lastPage; ++p) {
         const std::vector<Rect>& free = pages_[p].free;
         for (size_t r = 0; r < free.size(); ++r) {
             if (free[r].width < width || free[r].height < height) continue;

@@ -25,6 +25,8 @@ public:
     // A box of width x height on an existing page (the tightest free rectangle of all pages);
     // page -1 when none has room.
     AtlasBox place(int width, int height);
+    // The same on one page only (the tightest of its free rectangles).
+    AtlasBox placeOn(int page, int width, int height);
     // Adds an empty page; returns its index.
     int addPage();
     // The box is free again. A page left with no boxes becomes one free rectangle.
@@ -41,6 +43,7 @@ private:
         int boxes = 0;
     };
     void addFree(Page& page, Rect rect);
+    AtlasBox placeAmong(int firstPage, int lastPage, int width, int height);
 
     int side_;
     std::vector<Page> pages_;

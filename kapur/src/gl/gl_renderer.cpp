@@ -291,6 +291,13 @@ struct GlRenderer::Device {
     AtlasBox placeOnAtlas(int width, int height) {
         const int w = width + 2 * kAtlasBorder, h = height + 2 * kAtlasBorder;
         if (w > packer.pageSide() || h > packer.pageSide()) return {};
+        // The page being batched first: images drawn one after another stay on one page, so
+        // a screen whose images take two pages still draws them in two runs, not interleaved.
+        for (size_t page = 0; page < pages.size(); ++page) {
+            if (pages[page].name != batchTexture) continue;
+            const AtlasBox box = packer.placeOn(int(page), w, h);
+            if (box.page >= 0) return box;
+        }
         AtlasBox box = packer.place(w, h);
         if (box.page >= 0) return box;
         if (packer.pageCount() >= kMaxAtlasPages && !repackedThisFrame) {

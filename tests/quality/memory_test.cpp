@@ -1,0 +1,76 @@
+// Resident and texture memory after visiting every screen once and after many rounds more:
+// within the phone's budget, and nothing that grows per visit. Resident memory is measured
+// with the renderer off (the software rasteriser keeps textures in this process, where a
+// phone's GPU would not); texture memory with the GL renderer on.
+// Rounds: MENULIS_MEMORY_ROUNDS (default 20 without drawing, 3 with).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "busy_moments.h"
+#include "quality_env.h"
+
+namespace {
+
+constexpr long long kMiB = 1024 * 1024;
+constexpr long long kTextureBudget = 64 * kMiB;
+constexpr long long kResidentBudget = 150 * kMiB;
+// Allocator slack and the sound and font caches settling; a leak of one scene per visit
+// would pass this within a few rounds.
+constexpr long long kResidentGrowthAllowed = 6 * kMiB;
+
+struct Figures {
+    long long resident = 0, texture = 0, mostTexture = 0;
+};
+
+// Every screen for half a second (long enough to build and draw all it shows), back to the menu.
+Figures visitEveryScreen(GameStage& stage, const std::vector<BusyMoment>& screens) {
+    Figures figures;
+    for (const BusyMoment& screen : screens) {
+        EXPECT_TRUE(stage.enter(screen.sceneClass));
+        stage.runSeconds(0.5);
+        figures.mostTexture = std::max(figures.mostTexture, stage.stats().deviceBytes);
+    }
+    stage.enter("SceneMenu");
+    stage.runSeconds(0.5);
+    figures.resident = residentBytes();
+    figures.texture = stage.stats().deviceBytes;
+    return figures;
+}
+
+void visitRounds(GameStage::Drawing drawing, long rounds, Figures& once, Figures& last, long long& mostTexture) {
+    GameStage stage(drawing);
+    if (!stage.ok()) GTEST_SKIP() << "no GL context: " << stage.error();
+    const std::vector<BusyMoment> screens = busyMoments();
+    once = visitEveryScreen(stage, screens);
+    last = once;
+    mostTexture = once.mostTexture;
+    for (long round = 1; round < rounds; ++round) {
+        last = visitEveryScreen(stage, screens);
+        mostTexture = std::max(mostTexture, last.mostTexture);
+    }
+}
+
+TEST(Memory, ResidentMemoryStaysWithinBudgetAndDoesNotGrowWithVisits) {
+    const long rounds = environmentCount("MENULIS_MEMORY_ROUNDS", 20);
+    Figures once, last;
+    long long unused = 0;
+    visitRounds(GameStage::Drawing::Off, rounds, once, last, unused);
+    std::printf("resident: %lld MiB after 1 round, %lld MiB after %ld rounds\n", once.resident / kMiB,
+                last.resident / kMiB, rounds);
+    EXPECT_LE(last.resident, kResidentBudget);
+    EXPECT_LE(last.resident - once.resident, kResidentGrowthAllowed) << "resident memory grew with the visits";
+}
+
+TEST(Memory, TextureMemoryStaysWithinBudgetAndDoesNotGrowWithVisits) {
+    const long rounds = std::min(environmentCount("MENULIS_MEMORY_ROUNDS", 3), 3L);
+    Figures once, last;
+    long long mostTexture = 0;
+    visitRounds(GameStage::Drawing::On, rounds, once, last, mostTexture);
+    std::printf("textures: %lld MiB after 1 round, %lld MiB after %ld rounds, at most %lld MiB on a screen\n",
+                once.texture / kMiB, last.texture / kMiB, rounds, mostTexture / kMiB);
+    EXPECT_LE(mostTexture, kTextureBudget);
+    EXPECT_LE(last.texture, once.texture) << "texture memory grew with the visits";
+}
+
+}  // namespace
