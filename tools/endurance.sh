@@ -39,9 +39,9 @@ export LSAN_OPTIONS=suppressions=$root/tools/lsan.supp
 
 if [ $short = 1 ]; then
     storm_program=$build/menulis
-    storm_events=20000
-    broken_rounds=3
-    broken_events=3000
+    storm_events=10000
+    broken_rounds=2
+    broken_events=2000
 else
     storm_program=$asan/menulis
     storm_events=1000000

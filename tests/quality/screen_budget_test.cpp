@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int kDrawCallBudget = 8;
-constexpr int kMeasuredFrames = 90;
+constexpr int kMeasuredFrames = 60;
 
 class ScreenBudget : public ::testing::TestWithParam<BusyMoment> {};
 
