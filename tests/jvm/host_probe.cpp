@@ -40,22 +40,37 @@ JNIEXPORT jint JNICALL Java_com_tamarek_hosttest_HostProbe_onLoadVersion(JNIEnv*
     return JNI_OnLoad(vm, nullptr);
 }
 
-JNIEXPORT void JNICALL Java_com_tamarek_hosttest_HostProbe_callHost(JNIEnv* env, jclass,
-                                                                    jstring method,
-                                                                    jbyteArray utf8) {
+// Calls the host method `times` times within this one native call, as a frame of the game may:
+// local references the bridge forgets to delete pile up here, and -Xcheck:jni reports them.
+void callHostTimes(JNIEnv* env, jstring method, jbyteArray utf8, jint times) {
     const char* name = env->GetStringUTFChars(method, nullptr);
     std::string text;
     if (utf8) {
         text.resize(size_t(env->GetArrayLength(utf8)));
         env->GetByteArrayRegion(utf8, 0, jsize(text.size()), reinterpret_cast<jbyte*>(&text[0]));
     }
-    for (const TextMethod& m : kTextMethods) {
-        if (std::strcmp(m.name, name) == 0) m.call(text.c_str());
-    }
-    for (const PlainMethod& m : kPlainMethods) {
-        if (std::strcmp(m.name, name) == 0) m.call();
+    for (jint i = 0; i < times; ++i) {
+        for (const TextMethod& m : kTextMethods) {
+            if (std::strcmp(m.name, name) == 0) m.call(text.c_str());
+        }
+        for (const PlainMethod& m : kPlainMethods) {
+            if (std::strcmp(m.name, name) == 0) m.call();
+        }
     }
     env->ReleaseStringUTFChars(method, name);
+}
+
+JNIEXPORT void JNICALL Java_com_tamarek_hosttest_HostProbe_callHost(JNIEnv* env, jclass,
+                                                                    jstring method,
+                                                                    jbyteArray utf8) {
+    callHostTimes(env, method, utf8, 1);
+}
+
+JNIEXPORT void JNICALL Java_com_tamarek_hosttest_HostProbe_callHostRepeatedly(JNIEnv* env, jclass,
+                                                                              jstring method,
+                                                                              jbyteArray utf8,
+                                                                              jint times) {
+    callHostTimes(env, method, utf8, times);
 }
 
 JNIEXPORT jstring JNICALL Java_com_tamarek_hosttest_HostProbe_runningLayerClass(JNIEnv* env, jclass) {

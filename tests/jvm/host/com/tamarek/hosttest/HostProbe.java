@@ -10,6 +10,9 @@ public final class HostProbe {
     /** Calls the library's C-linkage host function `method` with the UTF-8 bytes (or none). */
     public static native void callHost(String method, byte[] utf8OrNull);
 
+    /** The same `times` times within one native call. */
+    public static native void callHostRepeatedly(String method, byte[] utf8OrNull, int times);
+
     /** Class name of the running scene's layer, or "" when there is none. */
     public static native String runningLayerClass();
 }

@@ -117,6 +117,13 @@ public final class HostTest {
                   "calls after a failed one still arrive");
         }
 
+        // 100,000 host calls within one native call: every one arrives, and -Xcheck:jni reports
+        // any local reference the bridge leaves behind (ctest fails on that warning).
+        int beforeMany = HostCalls.count();
+        HostProbe.callHostRepeatedly("logEvent", "many".getBytes(StandardCharsets.UTF_8), 100000);
+        check(HostCalls.count() == beforeMany + 100000,
+              "100,000 host calls from one native call: " + (HostCalls.count() - beforeMany));
+
         // A re-created surface keeps the running scene and all its state.
         renderFor(0.6);
         String running = HostProbe.runningLayerClass();
