@@ -21,6 +21,8 @@ constexpr long long kResidentGrowthAllowed = 8 * kMiB;
 // One minute of the monkey on the running scene, its steps applied as the runner applies them.
 void monkeyMinute(GameStage& stage, unsigned seed) {
     for (const runner::MonkeyStep& step : runner::planMonkey(600, seed)) {
+        // The monkey may find the way out through the exit question; the child starts again.
+        if (kapur::Director::get().hasEnded()) stage.enter("SceneMenu");
         switch (step.kind) {
         case runner::MonkeyStep::Kind::Frames: stage.runFrames(step.frames); break;
         case runner::MonkeyStep::Kind::Down: stage.down(step.point, step.touchId); break;
@@ -51,8 +53,6 @@ TEST(Soak, HoursOfPlayKeepMemoryFlatAndTheFrameClockExact) {
             stage.enter(screens[size_t(minute / 5) % screens.size()].sceneClass);
         }
         monkeyMinute(stage, unsigned(minute) + 1);
-        // The monkey may find the way out through the exit question; the child starts again.
-        if (kapur::Director::get().hasEnded()) stage.enter("SceneMenu");
         // Each screen holds its own images: compare the most of the first round with the most after.
         if (minute < settleMinutes) settled = std::max(settled, residentBytes());
         if (minute + 1 > settleMinutes) most = std::max(most, residentBytes());
@@ -61,6 +61,7 @@ TEST(Soak, HoursOfPlayKeepMemoryFlatAndTheFrameClockExact) {
     std::printf("%lld frames (%.1f simulated minutes); resident at most %lld MiB in the first %ld minutes, at most %lld MiB later\n",
                 frames, double(frames) / 3600.0, settled / kMiB, settleMinutes, most / kMiB);
     EXPECT_DOUBLE_EQ(kapur::Director::get().getAnimationInterval(), 1.0 / 60.0);
+    EXPECT_GE(frames, minutes * 3600LL) << "minutes of play went missing";
     if (most > 0) {
         EXPECT_LE(most - settled, kResidentGrowthAllowed) << "resident memory grew after settling";
     }
