@@ -83,9 +83,10 @@ TEST_F(AutoTracer, EachMistakeIsTheOneItsNameSays) {
     for (Vec2 p : near[0].samples) EXPECT_NEAR(p.y, 462.5f, 1e-3);
     for (Vec2 p : near[1].samples) EXPECT_NEAR(p.x, 512.5f, 1e-3);
 
-    // Off the panel: the first touch lands beside the panel's left edge.
+    // Off the panel: the first touch lands just below the panel.
     const tracer::TouchPath off = trace(TraceVariant::OffPanel);
     EXPECT_FALSE(panel_.contains(off[0].samples.front()));
+    EXPECT_LT(off[0].samples.front().y, panel_.y) << "beside the panel stand Next and Previous";
     EXPECT_EQ(off[0].samples.size(), right[0].samples.size() + 1);
     EXPECT_EQ(off[1].samples, right[1].samples);
 }

@@ -161,9 +161,10 @@ TouchPath traceCharacter(const SourceCharacter& character, const CharacterRecord
             touch.samples = resample(lines[s], spacing);
         }
         if (variant == TraceVariant::OffPanel && path.empty()) {
-            // The finger lands beside the panel and slides onto the stroke's start.
+            // The finger lands just below the panel and slides onto the stroke's start. Below,
+            // not beside: Next and Previous reach over the panel's left and right edges.
             const Vec2 start = touch.samples.front();
-            touch.samples.insert(touch.samples.begin(), Vec2{panelBox.x - 20, start.y});
+            touch.samples.insert(touch.samples.begin(), Vec2{start.x, panelBox.y - 20});
         }
         frame += static_cast<int>(touch.samples.size()) + pace.liftFrames;
         path.push_back(std::move(touch));

@@ -53,7 +53,7 @@ kapur::Rect spriteBox(kapur::Size size, kapur::Vec2 position, float scale, float
 
 TracingScene makeTracingScene(const SceneLayout& layout, const std::string& assetDir,
                               const MaskImage* mask) {
-    int w = 720, h = 560;  // the size docs/ART_STYLE.md gives the panel
+    int w = 784, h = 608;  // the size docs/ART_STYLE.md gives the panel
     readPngSize(assetDir + "/gfx/PanelDrop.png", w, h);
     TracingScene scene;
     scene.panelBox = spriteBox({static_cast<float>(w), static_cast<float>(h)}, layout.panelPosition,

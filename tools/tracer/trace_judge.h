@@ -55,7 +55,7 @@ struct TracingScene {
     const MaskImage* mask = nullptr;  // not owned
 };
 // The scene of `layout` with the panel's real size (the size of gfx/PanelDrop.png under
-// `assetDir`, or 720 x 560 when that file cannot be read) and the given mask.
+// `assetDir`, or 784 x 608 when that file cannot be read) and the given mask.
 TracingScene makeTracingScene(const SceneLayout& layout, const std::string& assetDir,
                               const MaskImage* mask);
 

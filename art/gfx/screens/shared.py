@@ -25,21 +25,23 @@ def background(ctx, w, h):
         scenery.flower(ctx, x, y, 12, c)
 
 
-@image("gfx/PanelDrop.png", 720, 560)
+@image("gfx/PanelDrop.png", 784, 608)
 def panel_drop(ctx, w, h):
-    # Holds a 420 x 440 letter with margin, and the letter chooser's grid (letters at x 171..851
-    # at scale 0.15) on its cream surface. 720 wide leaves 17 px to the Next and Previous buttons
-    # of the writing scenes; rotated -90 degrees at scale 0.75 at (722, 384) it spans x 512..932.
+    # At (512, 384) its white surface spans x 138..886, y 108..670: room for the lowercase
+    # ascenders (ink to y 645) and descenders (ink to y 120), and for the lowercase chooser's outer
+    # columns at x 171 and 855. The frame is thin so the surface can be that wide and the Next and
+    # Previous buttons (x 70 / 950, faces reaching x 125 / 895) cover only its outer edge.
+    # Rotated -90 degrees at scale 0.75 at (722, 384) it spans x 496..948, clear of the telephone.
     # Its whole box counts as the writing area.
     shadow = 10
     x, y, pw, ph = 4, 4, w - 8, h - 8 - shadow
-    shapes.rounded_rect(ctx, x, y + shadow, pw, ph, 44)
+    shapes.rounded_rect(ctx, x, y + shadow, pw, ph, 40)
     ctx.set_source_rgba(*palette.OUTLINE, 0.3)
     ctx.fill()
-    shapes.rounded_rect(ctx, x, y, pw, ph, 44)
+    shapes.rounded_rect(ctx, x, y, pw, ph, 40)
     shapes.fill_outline(ctx, shapes.vertical_gradient(y, y + ph, palette.lighter(palette.ORANGE, 0.35),
                                                        palette.ORANGE))
-    border = 20
+    border = 12
     ix, iy, iw, ih = x + border, y + border, pw - 2 * border, ph - 2 * border
     shapes.rounded_rect(ctx, ix, iy, iw, ih, 28)
     # White, so the cream body of a blank letter stands out on it.
@@ -49,14 +51,14 @@ def panel_drop(ctx, w, h):
     ctx.clip()
     scenery.dotted_pattern(ctx, ix, iy, iw, ih, 34, 2.5, (*palette.ORANGE, 0.14))
     ctx.restore()
-    # Stitches around the frame.
-    shapes.rounded_rect(ctx, x + border / 2, y + border / 2, pw - border, ph - border, 36)
-    ctx.set_dash([10, 9])
-    ctx.set_source_rgba(1, 1, 1, 0.75)
-    ctx.set_line_width(3)
+    # Stitches along the middle of the orange band, between the two outlines.
+    stitch = (border + shapes.OUTLINE_WIDTH / 2 - shapes.THIN_OUTLINE_WIDTH / 2) / 2
+    shapes.rounded_rect(ctx, x + stitch, y + stitch, pw - 2 * stitch, ph - 2 * stitch, 40 - stitch)
+    ctx.set_dash([8, 8])
+    ctx.set_source_rgba(1, 1, 1, 0.8)
+    ctx.set_line_width(2)
     ctx.stroke()
     ctx.set_dash([])
-    shapes.gloss(ctx, x + pw * 0.22, y + 10, pw * 0.14, 4, alpha=0.6)
 
 
 # Insects: decoration at the corners of the activity screens. Serangga3 also stands at x = 982 in
