@@ -16,7 +16,8 @@ void check(const runner::ScriptCommand& command) {
     using runner::CommandKind;
     switch (command.kind) {
     case CommandKind::Wait:
-        if (!(command.seconds >= 0) || !std::isfinite(command.seconds)) std::abort();
+        // Within what the runner can count in frames.
+        if (!(command.seconds >= 0) || command.seconds > 1e7) std::abort();
         break;
     case CommandKind::Down:
     case CommandKind::Move:
@@ -25,7 +26,7 @@ void check(const runner::ScriptCommand& command) {
         if (command.points.size() != 1 || !finite(command.points[0])) std::abort();
         break;
     case CommandKind::Path:
-        if (command.points.size() < 2 || !(command.seconds >= 0) || !std::isfinite(command.seconds)) std::abort();
+        if (command.points.size() < 2 || !(command.seconds > 0) || command.seconds > 1e7) std::abort();
         for (kapur::Vec2 p : command.points) {
             if (!finite(p)) std::abort();
         }

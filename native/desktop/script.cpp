@@ -11,6 +11,11 @@ namespace {
 
 const char* const kSettable[] = {"kategoriSelected", "abjad", "itemSelected"};
 
+// Design points; a million is far off any screen and still exact in a float.
+constexpr double kFarthestCoordinate = 1e6;
+// Seconds (about four months of frames), so that a frame count always fits.
+constexpr double kLongestWait = 1e7;
+
 bool parseNumber(const std::string& word, double& out) {
     if (word.empty()) return false;
     char* end = nullptr;
@@ -69,13 +74,17 @@ private:
         if (!parseNumber(words_[1], command_.seconds) || command_.seconds < 0) {
             return "wait needs a number of seconds >= 0, not '" + words_[1] + "'";
         }
+        if (command_.seconds > kLongestWait) return "wait takes at most 10000000 seconds, not '" + words_[1] + "'";
         return {};
     }
 
     std::string parsePoint(size_t at, kapur::Vec2& point) const {
         double x = 0, y = 0;
-        if (!parseNumber(words_[at], x)) return "'" + words_[at] + "' is not a coordinate";
-        if (!parseNumber(words_[at + 1], y)) return "'" + words_[at + 1] + "' is not a coordinate";
+        // Far off the screen is allowed; past what a float holds is not a place at all.
+        if (!parseNumber(words_[at], x) || std::fabs(x) > kFarthestCoordinate)
+            return "'" + words_[at] + "' is not a coordinate";
+        if (!parseNumber(words_[at + 1], y) || std::fabs(y) > kFarthestCoordinate)
+            return "'" + words_[at + 1] + "' is not a coordinate";
         point = {float(x), float(y)};
         return {};
     }
@@ -115,6 +124,7 @@ private:
         if (!parseNumber(words_[1], command_.seconds) || command_.seconds <= 0) {
             return "path needs a duration in seconds > 0, not '" + words_[1] + "'";
         }
+        if (command_.seconds > kLongestWait) return "path takes at most 10000000 seconds, not '" + words_[1] + "'";
         for (size_t at = 2; at < words_.size(); at += 2) {
             kapur::Vec2 point;
             std::string error = parsePoint(at, point);

@@ -1,5 +1,5 @@
-// Saved fuzzer inputs that once hung or broke the PNG decoder: each now decodes to an empty
-// image at once, and the game's own images still decode.
+// Saved fuzzer inputs that once hung or broke a reader: the PNG decoder refuses them at once
+// (the game's own images still decode), and the runner's script reader reports them.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kapur/image.h"
+#include "script.h"
 
 namespace {
 
@@ -47,6 +48,27 @@ TEST(PngRegression, BrokenChunkStructureIsRefusedBeforeDecoding) {
     // Cut anywhere before the end chunk is complete: nothing, never a partial image.
     for (size_t cut = 8; cut < good.size(); cut += 7) {
         EXPECT_TRUE(kapur::decodePngBytes(good.data(), cut).empty()) << "cut at " << cut;
+    }
+}
+
+TEST(ScriptRegression, NumbersPastWhatTheRunnerCanUseAreBadLines) {
+    // A coordinate of 1.2e69 became an infinite float in the touch; a wait of 1e300 seconds
+    // overflowed the frame count.
+    const std::vector<uint8_t> saved = fileBytes(std::string(MENULIS_FUZZ_CORPUS) + "/script_fuzzer/coordinate_past_float.script");
+    ASSERT_FALSE(saved.empty());
+    const auto noScenes = [](const std::string&) { return false; };
+    EXPECT_FALSE(runner::parseScript(std::string(saved.begin(), saved.end()), "saved", noScenes).ok());
+    struct Line {
+        const char* text;
+        bool ok;
+    };
+    const Line lines[] = {
+        {"down 1e39 20", false},        {"move 20 -1e39", false},   {"tap 1000001 5", false},
+        {"path 1 0 0 1e300 0", false},  {"wait 1e300", false},      {"wait 10000001", false}, {"path 1e300 0 0 1 1", false},
+        {"down -1000000 1000000", true}, {"wait 10000000", true},   {"tap 512 384", true},
+    };
+    for (const Line& line : lines) {
+        EXPECT_EQ(runner::parseScript(line.text, "line", noScenes).ok(), line.ok) << line.text;
     }
 }
 
