@@ -38,14 +38,16 @@ def background_menu(ctx, w, h):
 @image("gfx/Foreground.png", SCREEN_W, SCREEN_H)
 def foreground(ctx, w, h):
     # Stays below design y = 100 in the middle so the lowercase button (bottom at y = 110)
-    # and the loading panel stay uncovered; the corners may rise higher.
+    # and the loading panel stay uncovered; the bottom left corner may rise higher. The menu's
+    # more-apps frame covers x 880..1020, y 20..160 at the bottom right, so nothing tall stands
+    # there: a bush behind it would show only as a dark edge beside the frame.
     waves = ((620, 0.9), (270, 2.2))
     scenery.hill(ctx, w, h, 712, 14, waves, palette.GRASS)
     scenery.grass_tufts(ctx, w, lambda x: scenery.wave_y(x, 712, 14, waves), palette.GRASS_DARK, start=12)
     scenery.bush(ctx, 40, 720, 70, palette.GRASS_DARK)
-    scenery.bush(ctx, 1000, 730, 60, palette.GRASS_DARK)
+    scenery.bush(ctx, 800, 752, 44, palette.GRASS_DARK)  # its flat foot runs off the bottom edge
     for x, y, r, c in ((130, 728, 13, palette.PINK), (205, 744, 11, palette.YELLOW), (300, 736, 12, palette.WHITE),
-                       (690, 740, 12, palette.RED), (780, 730, 13, palette.PURPLE), (860, 746, 11, palette.ORANGE)):
+                       (640, 742, 12, palette.RED), (715, 730, 13, palette.PURPLE), (862, 748, 11, palette.ORANGE)):
         scenery.flower(ctx, x, y, r, c)
 
 
