@@ -1,5 +1,6 @@
 """Checks the built images where the screens put them at rest: nothing sticks out of the
-1024 x 768 screen, and the menu's round buttons do not cover one another.
+1024 x 768 screen, the menu's round buttons do not cover one another
+and the verdict characters hide the ink behind them.
 
     /usr/bin/python3 test_layout.py --assets build/assets --gfx art/gfx
 
@@ -81,6 +82,27 @@ class RestingLayout(unittest.TestCase):
         for (n1, x1, y1, r1), (n2, x2, y2, r2) in itertools.combinations(circles, 2):
             with self.subTest(first=n1, second=n2):
                 self.assertGreater(math.hypot(x1 - x2, y1 - y2), r1 + r2)
+
+
+class VerdictCharacters(unittest.TestCase):
+    # They fade in over the child's black ink, where a see-through glow turns into a dark halo:
+    # apart from anti-aliased rims every visible pixel is opaque.
+    PART_CLEAR_SHARE = 0.05
+
+    def test_they_show_no_see_through_glow(self):
+        for rel in ("gfx/CharaBenar.png", "gfx/CharaSalah.png"):
+            path = os.path.join(ASSETS, rel)
+            if not os.path.exists(path):
+                continue
+            with self.subTest(image=rel):
+                surface = cairo.ImageSurface.create_from_png(path)
+                w, h, stride = surface.get_width(), surface.get_height(), surface.get_stride()
+                alpha = np.frombuffer(surface.get_data(), np.uint8).reshape(h, stride)[:, 3:w * 4:4]
+                visible = alpha > 25
+                part_clear = visible & (alpha < 230)
+                self.assertLessEqual(part_clear.sum(), self.PART_CLEAR_SHARE * visible.sum(),
+                                     "%.0f %% of its visible pixels are part-clear"
+                                     % (100.0 * part_clear.sum() / visible.sum()))
 
 
 if __name__ == "__main__":

@@ -1,7 +1,5 @@
 """Images that every activity screen shares: background, writing panel, insects, Home / Next /
-Previous buttons, numbered start markers and the right / wrong characters."""
-import math
-
+Previous buttons and numbered start markers."""
 from artkit import button_pair, characters, image, palette, scenery, shapes, text
 from artkit.buttons import round_face
 from artkit.layout import SCREEN_H, SCREEN_W
@@ -139,45 +137,3 @@ def _point(number, colour):
 
 for _n, _c in enumerate((palette.RED, palette.BLUE, palette.GREEN, palette.PURPLE), start=1):
     image("gfx/Point%d.png" % _n, 56, 56)(_point(_n, _c))
-
-
-def _ribbon(ctx, cx, cy, w, h, colour, words, size):
-    """A banner with folded tails, words on it."""
-    tail = h * 0.55
-    for s in (-1, 1):
-        x0 = cx + s * (w / 2 - 10)
-        ctx.move_to(x0, cy - h * 0.25)
-        ctx.line_to(x0 + s * tail * 1.3, cy - h * 0.25)
-        ctx.line_to(x0 + s * tail * 0.9, cy + h * 0.2)
-        ctx.line_to(x0 + s * tail * 1.3, cy + h * 0.6)
-        ctx.line_to(x0, cy + h * 0.6)
-        ctx.close_path()
-        shapes.fill_outline(ctx, palette.darker(colour, 0.2))
-    shapes.rounded_rect(ctx, cx - w / 2, cy - h / 2, w, h, h * 0.3)
-    shapes.fill_outline(ctx, shapes.vertical_gradient(cy - h / 2, cy + h / 2, palette.lighter(colour, 0.2), colour))
-    text.label(ctx, words, cx, cy, size, max_width=w - 30, shadow=3)
-
-
-@image("gfx/CharaBenar.png", 420, 420)
-def chara_benar(ctx, w, h):
-    ctx.set_source(scenery.radial_glow(w / 2, 175, 200, palette.YELLOW, 0.55))
-    ctx.paint()
-    for i in range(16):
-        a = i * math.pi / 8
-        ctx.move_to(w / 2 + math.cos(a) * 165, 175 + math.sin(a) * 165)
-        ctx.line_to(w / 2 + math.cos(a) * 195, 175 + math.sin(a) * 195)
-    ctx.set_source_rgba(1, 0.85, 0.3, 0.8)
-    ctx.set_line_width(8)
-    ctx.stroke()
-    characters.star_buddy(ctx, w / 2, 180, 150)
-    for x, y, r in ((60, 70, 22), (360, 60, 18), (380, 250, 14), (40, 260, 16)):
-        characters.sparkle(ctx, x, y, r, palette.WHITE)
-    _ribbon(ctx, w / 2, 352, 250, 70, palette.RED, "Hebat!", 50)
-
-
-@image("gfx/CharaSalah.png", 420, 420)
-def chara_salah(ctx, w, h):
-    ctx.set_source(scenery.radial_glow(w / 2, 190, 190, palette.WHITE, 0.7))
-    ctx.paint()
-    characters.zumira(ctx, w / 2 - 10, 185, 112, wave_deg=25, mood="gentle")
-    _ribbon(ctx, w / 2, 352, 260, 70, palette.BLUE, "Coba lagi", 46)
