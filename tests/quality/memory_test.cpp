@@ -2,7 +2,7 @@
 // within the phone's budget, and nothing that grows per visit. Resident memory is measured
 // with the renderer off (the software rasteriser keeps textures in this process, where a
 // phone's GPU would not); texture memory with the GL renderer on.
-// Rounds: MENULIS_MEMORY_ROUNDS (default 20 without drawing, 3 with).
+// Rounds: MENULIS_MEMORY_ROUNDS (default 5 without drawing, 2 with; tools/endurance.sh: 20).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,7 +52,7 @@ void visitRounds(GameStage::Drawing drawing, long rounds, Figures& once, Figures
 }
 
 TEST(Memory, ResidentMemoryStaysWithinBudgetAndDoesNotGrowWithVisits) {
-    const long rounds = environmentCount("MENULIS_MEMORY_ROUNDS", 20);
+    const long rounds = environmentCount("MENULIS_MEMORY_ROUNDS", 5);
     Figures once, last;
     long long unused = 0;
     visitRounds(GameStage::Drawing::Off, rounds, once, last, unused);
@@ -63,7 +63,7 @@ TEST(Memory, ResidentMemoryStaysWithinBudgetAndDoesNotGrowWithVisits) {
 }
 
 TEST(Memory, TextureMemoryStaysWithinBudgetAndDoesNotGrowWithVisits) {
-    const long rounds = std::min(environmentCount("MENULIS_MEMORY_ROUNDS", 3), 3L);
+    const long rounds = std::min(environmentCount("MENULIS_MEMORY_ROUNDS", 2), 3L);
     Figures once, last;
     long long mostTexture = 0;
     visitRounds(GameStage::Drawing::On, rounds, once, last, mostTexture);

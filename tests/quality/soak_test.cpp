@@ -1,7 +1,7 @@
 // Hours of simulated play with the renderer off, the monkey's random input moving from screen
 // to screen: resident memory flat after the first hour (or half of a shorter run, and never
 // before every screen has been seen), and the frame clock exact at the end. Length in simulated minutes:
-// MENULIS_SOAK_MINUTES (default 30; tools/endurance.sh runs 480).
+// MENULIS_SOAK_MINUTES (default 20; tools/endurance.sh runs 480).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,7 +36,7 @@ void monkeyMinute(GameStage& stage, unsigned seed) {
 }
 
 TEST(Soak, HoursOfPlayKeepMemoryFlatAndTheFrameClockExact) {
-    const long minutes = environmentCount("MENULIS_SOAK_MINUTES", 30);
+    const long minutes = environmentCount("MENULIS_SOAK_MINUTES", 20);
     GameStage stage(GameStage::Drawing::Off);
     const std::vector<BusyMoment> screens = busyMoments();
     ASSERT_FALSE(screens.empty());

@@ -45,7 +45,8 @@ struct ResidentTexture {
 };
 
 struct AtlasPage {
-    GLuint name = 0;
+    GLuint name = 0;  // 0 while the page holds nothing but its white block: no device memory
+    AtlasBox white;
     float whiteU = 0, whiteV = 0;  // centre of the white block
 };
 
@@ -190,7 +191,9 @@ struct GlRenderer::Device {
         for (auto& entry : textures) {
             if (entry.second.box.page < 0) glDeleteTextures(1, &entry.second.name);
         }
-        for (AtlasPage& page : pages) glDeleteTextures(1, &page.name);
+        for (AtlasPage& page : pages) {
+            if (page.name) glDeleteTextures(1, &page.name);
+        }
         for (auto& entry : canvases) entry.second.destroy();
         quads.deleteBuffer();
         dots.deleteBuffer();
@@ -250,23 +253,45 @@ struct GlRenderer::Device {
         textures.erase(found);
     }
 
-    int addAtlasPage() {
+    // The page's GL texture with its white block (the rest is filled as images arrive).
+    void makePageTexture(AtlasPage& page) {
         const int side = packer.pageSide();
-        AtlasPage page;
         glGenTextures(1, &page.name);
         glBindTexture(GL_TEXTURE_2D, page.name);
         setLinearClampParameters();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        const int index = packer.addPage();
-        const AtlasBox white = packer.place(kWhiteBlockSide, kWhiteBlockSide);
         const std::vector<uint8_t> whitePixels(size_t(kWhiteBlockSide * kWhiteBlockSide * 4), 255);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, white.x, white.y, kWhiteBlockSide, kWhiteBlockSide, GL_RGBA,
+        glTexSubImage2D(GL_TEXTURE_2D, 0, page.white.x, page.white.y, kWhiteBlockSide, kWhiteBlockSide, GL_RGBA,
                         GL_UNSIGNED_BYTE, whitePixels.data());
-        page.whiteU = (float(white.x) + kWhiteBlockSide / 2.0f) / float(side);
-        page.whiteV = (float(white.y) + kWhiteBlockSide / 2.0f) / float(side);
-        pages.push_back(page);
         stats.deviceBytes += (long long)side * side * 4;
+    }
+
+    void releasePageTexture(AtlasPage& page) {
+        if (!page.name) return;
+        flushQuadsUsing(page.name);
+        glDeleteTextures(1, &page.name);
+        page.name = 0;
+        stats.deviceBytes -= (long long)packer.pageSide() * packer.pageSide() * 4;
+    }
+
+    int addAtlasPage() {
+        const int side = packer.pageSide();
+        AtlasPage page;
+        const int index = packer.addPage();
+        page.white = packer.placeOn(index, kWhiteBlockSide, kWhiteBlockSide);
+        page.whiteU = (float(page.white.x) + kWhiteBlockSide / 2.0f) / float(side);
+        page.whiteV = (float(page.white.y) + kWhiteBlockSide / 2.0f) / float(side);
+        makePageTexture(page);
+        pages.push_back(page);
         return index;
+    }
+
+    // Pages left with nothing but their white block give their memory back (the first page
+    // stays for the colour quads); they take a texture again when an image lands on them.
+    void releaseEmptyPages() {
+        for (size_t page = 1; page < pages.size(); ++page) {
+            if (pages[page].name && packer.boxesOn(int(page)) == 1) releasePageTexture(pages[page]);
+        }
     }
 
     // Every page emptied: the textures on them upload again when next drawn.
@@ -280,8 +305,7 @@ struct GlRenderer::Device {
                 ++it;
             }
         }
-        for (AtlasPage& page : pages) glDeleteTextures(1, &page.name);
-        stats.deviceBytes -= (long long)pages.size() * packer.pageSide() * packer.pageSide() * 4;
+        for (AtlasPage& page : pages) releasePageTexture(page);
         pages.clear();
         packer.clear();
     }
@@ -299,7 +323,10 @@ struct GlRenderer::Device {
             if (box.page >= 0) return box;
         }
         AtlasBox box = packer.place(w, h);
-        if (box.page >= 0) return box;
+        if (box.page >= 0) {
+            if (!pages[size_t(box.page)].name) makePageTexture(pages[size_t(box.page)]);
+            return box;
+        }
         if (packer.pageCount() >= kMaxAtlasPages && !repackedThisFrame) {
             repackedThisFrame = true;
             emptyAtlas();
@@ -422,9 +449,9 @@ struct GlRenderer::Device {
     void addColourQuad(const Vertex v[4]) {
         const AtlasPage* page = nullptr;
         for (const AtlasPage& candidate : pages) {
-            if (candidate.name == batchTexture) page = &candidate;
+            if (candidate.name && candidate.name == batchTexture) page = &candidate;
         }
-        if (!page && !pages.empty()) page = &pages.front();
+        if (!page && !pages.empty() && pages.front().name) page = &pages.front();
         if (!page) {
             addQuad(whiteTexture, v);
             return;
@@ -616,6 +643,7 @@ void GlRenderer::endFrame() {
     if (!d.frameOpen) return;
     d.flushQuads();
     d.freeIdleCanvases();
+    d.releaseEmptyPages();
     if (d.scissorOn) glDisable(GL_SCISSOR_TEST);
     d.scissorOn = false;
     d.frameOpen = false;
