@@ -62,9 +62,15 @@ TEST(Soak, HoursOfPlayKeepMemoryFlatAndTheFrameClockExact) {
                 frames, double(frames) / 3600.0, settled / kMiB, settleMinutes, most / kMiB);
     EXPECT_DOUBLE_EQ(kapur::Director::get().getAnimationInterval(), 1.0 / 60.0);
     EXPECT_GE(frames, minutes * 3600LL) << "minutes of play went missing";
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer holds freed memory in quarantine and adds shadow pages, so resident
+    // memory says nothing here; its leak check at exit does the job. The normal build checks it.
+    std::printf("sanitizer build: resident memory is not judged\n");
+#else
     if (most > 0) {
         EXPECT_LE(most - settled, kResidentGrowthAllowed) << "resident memory grew after settling";
     }
+#endif
 }
 
 }  // namespace
