@@ -1,7 +1,7 @@
 """Checks the pictures of the colour, fruit and animal choosers and of the word scene where those
 scenes put them: each exists whole, a chooser's items leave each other room at rest (the touch test
 uses their boxes), a fruit stands on its legs over its shadow, and the word scene's pictures fit
-beside the word band and the buttons.
+beside the word band and the buttons, while the top row hides the backgrounds' sky details whole.
 
     /usr/bin/python3 test_item_pictures.py --assets build/assets --gfx art/gfx
 """
@@ -78,9 +78,9 @@ def area(a):
     return (a[2] - a[0]) * (a[3] - a[1])
 
 
-def coverage(nodes):
+def coverage(nodes, least_alpha=25):
     """Boolean 1024 x 768 masks (rows from the top) of where each (image, x, y, scale) node is
-    visible."""
+    visible (opaque from `least_alpha` on)."""
     masks = []
     for rel, x, y, scale in nodes:
         surface = cairo.ImageSurface(cairo.FORMAT_A8, 1024, 768)
@@ -92,7 +92,7 @@ def coverage(nodes):
         ctx.paint()
         surface.flush()
         a = np.frombuffer(surface.get_data(), np.uint8).reshape(768, surface.get_stride())[:, :1024]
-        masks.append(a > 25)
+        masks.append(a >= least_alpha)
     return masks
 
 
@@ -256,6 +256,30 @@ class WordScene(unittest.TestCase):
                 self.assertLessEqual((picture & home).sum(), 0.03 * home.sum(), "covers the Home button")
                 self.assertLess(ink_box(rel, x, y, scale)[2], first_letter + 10, "covers the word's first letter")
                 self.assertGreater(picture.sum(), 2500, "too small to see")
+
+
+class WordSceneSky(unittest.TestCase):
+    # The word scene shows the chooser's background under its top row (Home, the word band,
+    # Close). A sun, tree or barn there is either hidden whole or whole in view: one that peeks
+    # out under or beside the band reads as a broken picture.
+    TOP_ROW = [("gfx/ButtonHome1.png", 66, 707, 1), ("gfx/ButtonClose1.png", 962, 707, 1)]
+
+    def drawn(self, draw, **kwargs):
+        surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, 1024, 768)
+        draw(cairo.Context(surface), 1024, 768, **kwargs)
+        surface.flush()
+        return np.frombuffer(surface.get_data(), np.uint8).reshape(768, surface.get_stride())[:, :4096]
+
+    def test_sky_details_show_in_the_chooser_and_hide_under_the_top_row(self):
+        covered = np.logical_or.reduce(coverage(self.TOP_ROW + [layout.WORD_BAND], least_alpha=250))
+        for draw in (layout.fruit_garden, layout.farm_yard):
+            with self.subTest(background=draw.__name__):
+                details = np.abs(self.drawn(draw).astype(int) - self.drawn(draw, sky=None).astype(int))
+                details = details.reshape(768, 1024, 4).max(axis=2) > 8
+                self.assertGreater(details.sum(), 8000, "the sky is empty in the chooser")
+                ys, xs = np.nonzero(details & ~covered)
+                self.assertEqual(len(xs), 0, "%d pixels of the sky's details peek out of the top row, "
+                                 "the first at (%s, %s)" % (len(xs), xs[:1], ys[:1]))
 
 
 def main():

@@ -68,9 +68,16 @@ def _tree(ctx, cx, base_y, size, fruit):
         shapes.fill_outline(ctx, fruit, width=3)
 
 
-def _meadow(ctx, w, h, horizon, waves, near, far):
-    """Sky above a field that fills the screen from `horizon` (image y) down."""
+# In the word scene the top row covers the sky: Home, the item picture, the word band (its opaque
+# pill spans image x 272..858 at full height, y 23..114) and Close. Whatever stands in the sky or
+# on the far hill's crest stays inside that pill, or behind Close, so it is whole in the chooser
+# and hidden whole in the word scene; nothing peeks out half covered.
+def _meadow(ctx, w, h, horizon, waves, near, far, behind_hill=None):
+    """Sky above a field that fills the screen from `horizon` (image y) down; `behind_hill`
+    draws the sky's details, which the far hill cuts off at its crest."""
     scenery.sky(ctx, w, horizon + 60)
+    if behind_hill:
+        behind_hill(ctx)
     scenery.hill(ctx, w, h, horizon - 6, 18, waves, palette.HILL_FAR, outline_width=4)
     ctx.move_to(-10, h + 10)
     x = -10
@@ -99,19 +106,23 @@ def _field_texture(ctx, w, h, top, spots, colour):
         scenery.grass_tufts(ctx, x + 30, lambda _x, y=y: y - 10, colour, spacing=200, start=x)
 
 
-@image("gfx/BackgroundBuah.png", SCREEN_W, SCREEN_H)
-def background_buah(ctx, w, h):
+def orchard_sky(ctx):
+    """The fruit garden's sky: the sun low in the dip between the far hills, fruit trees on both
+    crests (watermelon and melon stand in front of them), a cloud behind Close."""
+    scenery.cloud(ctx, 760, 48, 24, alpha=0.95)
+    scenery.cloud(ctx, 962, 60, 18, alpha=0.9)
+    scenery.sun(ctx, 470, 68, 26)
+    _tree(ctx, 340, 122, 28, palette.ORANGE)
+    _tree(ctx, 728, 122, 30, palette.RED)
+    _tree(ctx, 808, 120, 27, palette.YELLOW)
+
+
+def fruit_garden(ctx, w, h, sky=orchard_sky):
     # A fruit garden. Fruits stand on the field from design y = 150 up to the watermelon's
-    # shadow at y = 598, so the field reaches up to y = 640 and the sky is a band at the top;
-    # trees stand only where no fruit does (between watermelon and melon, top right).
+    # shadow at y = 598, so the field reaches up to y = 640 and the sky is a band at the top.
     horizon = 128
-    _meadow(ctx, w, h, horizon, ((820, 0.6), (380, 2.1)), palette.GRASS, palette.lighter(palette.GRASS, 0.3))
-    scenery.sun(ctx, 372, 44, 26)
-    scenery.cloud(ctx, 740, 46, 30)
-    scenery.cloud(ctx, 690, 70, 22, alpha=0.9)
-    _tree(ctx, 478, horizon + 30, 44, palette.ORANGE)
-    _tree(ctx, 820, horizon + 26, 40, palette.RED)
-    _tree(ctx, 950, horizon + 34, 50, palette.YELLOW)
+    _meadow(ctx, w, h, horizon, ((820, 0.6), (380, 2.1)), palette.GRASS, palette.lighter(palette.GRASS, 0.3),
+            behind_hill=sky)
     _field_texture(ctx, w, h, horizon + 30,
                    ((40, 300), (270, 330), (560, 400), (800, 330), (30, 640), (300, 720), (690, 700), (960, 620),
                     (520, 560), (760, 600)), palette.GRASS_DARK)
@@ -121,6 +132,9 @@ def background_buah(ctx, w, h):
                     (330, 735, palette.RED), (520, 740, palette.PINK), (700, 745, palette.YELLOW),
                     (990, 735, palette.WHITE), (200, 250, palette.WHITE), (560, 300, palette.PINK)):
         scenery.flower(ctx, x, y, 10, c)
+
+
+image("gfx/BackgroundBuah.png", SCREEN_W, SCREEN_H)(fruit_garden)
 
 
 def _barn(ctx, x, base_y, bw, bh):
@@ -207,19 +221,24 @@ def _pond(ctx, cx, cy, rx, ry):
     scenery.flower(ctx, cx + rx * 0.45, cy + ry * 0.05, 9, palette.PINK, stem=False)
 
 
-@image("gfx/BackgroundHewan.png", SCREEN_W, SCREEN_H)
-def background_hewan(ctx, w, h):
+def farm_sky(ctx):
+    """The farm's sky: the barn and silo on the far hill's crest above the cow, the sun between
+    the sheep and the horse."""
+    scenery.cloud(ctx, 505, 50, 24, alpha=0.95)
+    scenery.cloud(ctx, 805, 48, 22)
+    scenery.sun(ctx, 716, 68, 26)
+    _silo(ctx, 300, 112, 24, 74)
+    _barn(ctx, 328, 114, 78, 78)
+
+
+def farm_yard(ctx, w, h, sky=farm_sky):
     # A farm yard. The animals stand from design y = 140 (the dog's feet) to 660 (the horse's
-    # ears); the barn and silo stand on the horizon between the buffalo and the cow, the fence
-    # runs behind the animals and the pond lies bottom right where nobody walks.
+    # ears); the fence runs behind the animals, below the word band of the word scene, and the
+    # pond lies bottom right where nobody walks.
     horizon = 132
-    _meadow(ctx, w, h, horizon, ((900, 1.7), (420, 0.3)), palette.GRASS, palette.lighter(palette.GRASS, 0.3))
-    scenery.sun(ctx, 560, 50, 32)
-    scenery.cloud(ctx, 420, 60, 26, alpha=0.95)
-    scenery.cloud(ctx, 760, 44, 30)
-    _fence(ctx, 330, 1030, horizon + 40, 46)
-    _silo(ctx, 196, horizon + 28, 40, 110)
-    _barn(ctx, 232, horizon + 44, 120, 130)
+    _meadow(ctx, w, h, horizon, ((1000, 5.6), (460, 2.4)), palette.GRASS, palette.lighter(palette.GRASS, 0.3),
+            behind_hill=sky)
+    _fence(ctx, 240, 1030, horizon + 40, 46)
     _field_texture(ctx, w, h, horizon + 40,
                    ((20, 330), (320, 300), (760, 260), (20, 740), (380, 720), (520, 500), (800, 560), (330, 450)),
                    palette.GRASS_DARK)
@@ -228,6 +247,9 @@ def background_hewan(ctx, w, h):
                     (560, 740, palette.YELLOW), (640, 600, palette.WHITE), (400, 470, palette.PURPLE),
                     (700, 250, palette.PINK), (30, 360, palette.WHITE), (990, 400, palette.YELLOW)):
         scenery.flower(ctx, x, y, 10, c)
+
+
+image("gfx/BackgroundHewan.png", SCREEN_W, SCREEN_H)(farm_yard)
 
 
 @image("gfx/PanelWarna.png", SHELF_W, SHELF_H)
