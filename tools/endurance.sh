@@ -69,8 +69,11 @@ storm_script() {
         n = split(scenes, scene, " ")
         print "wait 6"
         done = 0
+        # Each launch starts on another screen: the monkey often leaves the game within minutes.
+        first = seed % n
         while (done < events) {
-            for (s = 1; s <= n && done < events; s++) {
+            for (i = 0; i < n && done < events; i++) {
+                s = 1 + (first + i) % n
                 printf "goto %s\nset abjad %d\nset itemSelected %d\nwait 0.5\n", scene[s], 1 + r(9), 1 + r(8)
                 for (k = 0; k < 20 && done < events; k++) {
                     what = r(10)
