@@ -53,12 +53,14 @@ TEST(Soak, HoursOfPlayKeepMemoryFlatAndTheFrameClockExact) {
             stage.enter(screens[size_t(minute / 5) % screens.size()].sceneClass);
         }
         monkeyMinute(stage, unsigned(minute) + 1);
-        // Each screen holds its own images: compare the most of the first round with the most after.
+        // Each screen holds its own images, so memory is read on one screen, the menu, every time.
+        stage.enter("SceneMenu");
+        stage.runSeconds(0.5);
         if (minute < settleMinutes) settled = std::max(settled, residentBytes());
         if (minute + 1 > settleMinutes) most = std::max(most, residentBytes());
     }
     const long long frames = stage.frame() - startFrame;
-    std::printf("%lld frames (%.1f simulated minutes); resident at most %lld MiB in the first %ld minutes, at most %lld MiB later\n",
+    std::printf("%lld frames (%.1f simulated minutes); resident on the menu at most %lld MiB in the first %ld minutes, at most %lld MiB later\n",
                 frames, double(frames) / 3600.0, settled / kMiB, settleMinutes, most / kMiB);
     EXPECT_DOUBLE_EQ(kapur::Director::get().getAnimationInterval(), 1.0 / 60.0);
     EXPECT_GE(frames, minutes * 3600LL) << "minutes of play went missing";
