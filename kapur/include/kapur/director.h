@@ -101,6 +101,7 @@ private:
     void applyPendingScene();
     void switchTo(Scene* scene);
     void dropScene(Scene*& scene);
+    void releaseReplacedScene();
     void advanceFade(double dt);
     void finishEnding();
 
@@ -109,6 +110,7 @@ private:
     bool fading_ = false;
     double fadeElapsed_ = 0, fadeDuration_ = 0;
     bool fadeSwitched_ = false;
+    bool switchedThisFrame_ = false;  // the old scene's images and memory go when the frame ends
 
     bool animating_ = true;
     bool ended_ = false;

@@ -4,6 +4,7 @@
 
 #include "kapur/action.h"
 #include "kapur/layer.h"
+#include "kapur/memory.h"
 #include "kapur/renderer.h"
 #include "kapur/scene.h"
 #include "kapur/texture.h"
@@ -68,6 +69,15 @@ void Director::switchTo(Scene* scene) {
     // Images only the old scene showed go now; without this the cache kept every image the
     // game had ever shown (hundreds of megabytes after an hour of play).
     TextureCache::shared().removeUnusedTextures();
+    switchedThisFrame_ = true;
+}
+
+void Director::releaseReplacedScene() {
+    switchedThisFrame_ = false;
+    // What the old scene's actions and pending call-backs held is gone only now, with the
+    // frame's autoreleased objects; then the allocator can give the freed pixels back.
+    TextureCache::shared().removeUnusedTextures();
+    releaseFreeMemory();
 }
 
 void Director::dropScene(Scene*& scene) {
@@ -135,6 +145,7 @@ void Director::mainLoop(double dt) {
     if (fading_) advanceFade(dt);
     if (renderer_ && !ended_) drawScene();
     drainAutoreleasePool();
+    if (switchedThisFrame_) releaseReplacedScene();
     if (started_) ++frameIndex_;
 }
 
