@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CustomVar.h"
 #include "busy_moments.h"
 #include "kapur/director.h"
 #include "monkey.h"
@@ -17,6 +18,13 @@ namespace {
 constexpr long long kMiB = 1024 * 1024;
 // Allocator slack, and images of a word or letter the first round did not reach.
 constexpr long long kResidentGrowthAllowed = 8 * kMiB;
+
+// What the choosers would have left for the screen entered next: a letter, a word's module and item.
+void chooseAsAChildWould(long minute) {
+    CustomVar::abjad = int32_t(1 + minute % 26);
+    CustomVar::kategoriSelected = int32_t(CustomVar::VAR_MENULIS_WARNA + minute % 3);
+    CustomVar::itemSelected = int32_t(1 + minute % 8);
+}
 
 // One minute of the monkey on the running scene, its steps applied as the runner applies them.
 void monkeyMinute(GameStage& stage, unsigned seed) {
@@ -47,6 +55,7 @@ TEST(Soak, HoursOfPlayKeepMemoryFlatAndTheFrameClockExact) {
     for (long minute = 0; minute < minutes; ++minute) {
         // Every screen for a minute, then a new one every five minutes; between, the monkey
         // goes wherever its taps lead.
+        chooseAsAChildWould(minute);
         if (minute < long(screens.size())) {
             stage.enter(screens[size_t(minute)].sceneClass);
         } else if (minute % 5 == 0) {

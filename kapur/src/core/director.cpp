@@ -65,18 +65,19 @@ void Director::switchTo(Scene* scene) {
     // Fingers down across the switch belong to the old scene; the new one never hears them.
     touches_.forgetTouches();
     scene->onEnter();
-    if (old) old->release();
-    // Images only the old scene showed go now; without this the cache kept every image the
-    // game had ever shown (hundreds of megabytes after an hour of play).
+    // Images neither the new scene nor the one it replaces shows go now: without this the cache
+    // kept every image the game had ever shown (hundreds of megabytes after an hour of play).
+    // The replaced scene's own stay until the next switch, so that going back where the child
+    // came from (the menu after an activity, a chooser after its writing scene) decodes nothing.
     TextureCache::shared().removeUnusedTextures();
+    if (old) old->release();
     switchedThisFrame_ = true;
 }
 
 void Director::releaseReplacedScene() {
     switchedThisFrame_ = false;
-    // What the old scene's actions and pending call-backs held is gone only now, with the
-    // frame's autoreleased objects; then the allocator can give the freed pixels back.
-    TextureCache::shared().removeUnusedTextures();
+    // The old scene's nodes are gone only now, with the frame's autoreleased objects; then the
+    // allocator can give back what they and the dropped images held.
     releaseFreeMemory();
 }
 
