@@ -52,9 +52,16 @@ Image imageFromSurface(SDL_Surface* rgba) {
         const uint8_t* src = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch);
         uint8_t* dst = image.pixels.data() + size_t(y) * size_t(rgba->w) * 4;
         for (int x = 0; x < rgba->w; ++x) {
-            uint8_t a = src[4 * x + 3];
-            for (int c = 0; c < 3; ++c) dst[4 * x + c] = uint8_t((src[4 * x + c] * a + 127) / 255);
-            dst[4 * x + 3] = a;
+            const uint8_t a = src[4 * x + 3];
+            // Most pixels of the art are opaque or clear; only the edges need the multiply.
+            if (a == 255) {
+                std::memcpy(dst + 4 * x, src + 4 * x, 4);
+            } else if (a == 0) {
+                std::memset(dst + 4 * x, 0, 4);
+            } else {
+                for (int c = 0; c < 3; ++c) dst[4 * x + c] = uint8_t((src[4 * x + c] * a + 127) / 255);
+                dst[4 * x + 3] = a;
+            }
         }
     }
     if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
