@@ -6,12 +6,11 @@
 #include "CharacterRecord.h"
 #include "CustomVar.h"
 #include "TracingJudge.h"
+#include "character_strokes.h"
 #include "kapur/dot_node.h"
 #include "scene_harness.h"
 
 namespace canvas_test {
-
-inline kapur::Vec2 centre(const kapur::Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
 
 // `Scene` is ScenePlay02MenulisHurufBesar or ScenePlay03MenulisHurufKecil.
 template <class Scene>
@@ -20,7 +19,7 @@ protected:
     // Opens the scene at `letter` and waits out its 1 s opening.
     void open(int letter) {
         kapur::Director::get().purge();
-        trace.lines.clear();
+        trace.clear();
         CustomVar::abjad = letter;
         run(Scene::scene());
         seconds(1.0);
@@ -32,12 +31,7 @@ protected:
     size_t inkDots() const { return scene()->canvas().ink()->dotCount(); }
 
     // Stroke s of the current letter: from its start marker through its checkpoint centres.
-    std::vector<kapur::Vec2> rightStroke(int s) const {
-        const CharacterRecord& record = judge().record();
-        std::vector<kapur::Vec2> points{record.startMarkers[s]};
-        for (int c = 0; c < record.checkpointCounts[s]; ++c) points.push_back(centre(record.checkpoints[s][c]));
-        return points;
-    }
+    std::vector<kapur::Vec2> rightStroke(int s) const { return test_support::checkpointStroke(judge().record(), s); }
     void traceRight() {
         const int strokes = judge().record().strokeCount;
         for (int s = 0; s < strokes; ++s) stroke(rightStroke(s));
@@ -45,10 +39,7 @@ protected:
     // Every stroke end to start: each passes its checkpoints in the wrong order.
     void traceWrong() {
         const int strokes = judge().record().strokeCount;
-        for (int s = 0; s < strokes; ++s) {
-            std::vector<kapur::Vec2> points = rightStroke(s);
-            stroke({points.rbegin(), points.rend()});
-        }
+        for (int s = 0; s < strokes; ++s) stroke(test_support::checkpointStroke(judge().record(), s, true));
     }
 };
 

@@ -3,15 +3,17 @@
 // real art looks like.
 #pragma once
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <string>
 
+// By its path: the canvas benchmark includes this file with tests/canvas alone on its path.
+#include "../support/stand_in_file.h"
 #include "kapur/image.h"
 #include "kapur/types.h"
 
 namespace canvas_test {
+
+using test_support::writeStandIn;
 
 // A width x height image, opaque black, with an optional transparent square `hole` in pixels
 // (x from the left, y from the top).
@@ -33,13 +35,6 @@ inline kapur::Image solidImage(int width, int height, kapur::Rect hole = {}) {
 // letters 400 x 400 ((312, 184)-(712, 584)) with one 4 x 4 transparent hole at the bottom
 // middle (design points (510, 184)-(514, 188)), buttons 100 x 100, chooser letters 400 x 400
 // (60 x 60 at scale 0.15).
-// ctest runs every test in its own process, in parallel: each file is written aside and renamed
-// into place, so a reader never meets a half-written one.
-inline void writeStandIn(const std::string& path, const kapur::Image& image) {
-    const std::string aside = path + "." + std::to_string(getpid());
-    if (kapur::writePngFile(aside, image)) std::rename(aside.c_str(), path.c_str());
-}
-
 inline const std::string& standInAssets() {
     static const std::string root = [] {
         const std::string folder = MENULIS_CANVAS_TEST_ASSETS;

@@ -1,5 +1,6 @@
 // Runs word writing and the three item choosers headless on stand-in art of known sizes, on
-// top of the canvas tests' harness (silent sound engine, in-memory store, trace lines).
+// top of the canvas tests' harness (silent sound engine, in-memory store, one trace of sounds,
+// scene switches and host calls).
 //
 // Stand-in sizes (pixels = design points at scale 1): swatches 170 x 210, fruit bodies
 // 400 x 320 (100 x 80 at scale 0.25, so each body's box ends above its legs' centres), legs
@@ -14,8 +15,7 @@
 #include "ItemChooser.h"
 #include "ScenePlayMenulis.h"
 #include "WordTable.h"
-#include "host_bridge.h"
-#include "kapur/assets.h"
+#include "character_strokes.h"
 #include "kapur/dot_node.h"
 #include "kapur/sprite.h"
 #include "scene_harness.h"
@@ -23,8 +23,7 @@
 namespace words_test {
 
 using kapur::Vec2;
-
-inline Vec2 centre(const kapur::Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+using test_support::centre;
 
 inline const std::string& wordStandInAssets() {
     static const std::string root = [] {
@@ -57,32 +56,14 @@ inline const std::string& wordStandInAssets() {
     return root;
 }
 
-// Host calls go into the same trace, as "host METHOD [ARG]".
-class HostCalls : public HostCallListener {
-public:
-    explicit HostCalls(canvas_test::TraceLines& trace) : trace_(trace) {}
-    void hostCall(const char* method, const char* argOrNull) override {
-        trace_.lines.push_back(std::string("host ") + method + (argOrNull ? std::string(" ") + argOrNull : ""));
-    }
-
-private:
-    canvas_test::TraceLines& trace_;
-};
-
 class WordsTest : public canvas_test::SceneTest {
 protected:
+    std::string assetRoot() const override { return wordStandInAssets(); }
     void SetUp() override {
         SceneTest::SetUp();
-        setHostCallListener(&hostCalls);
-        kapur::setAssetRoot(wordStandInAssets());
         CustomVar::kategoriSelected = 0;
         CustomVar::itemSelected = 0;
     }
-    void TearDown() override {
-        SceneTest::TearDown();
-        setHostCallListener(nullptr);
-    }
-    HostCalls hostCalls{trace};
 
     // --- word writing ---------------------------------------------------------------------------
     ScenePlayMenulis* words() const { return runningLayer<ScenePlayMenulis>(); }
@@ -101,11 +82,7 @@ protected:
     void traceRight() {
         const CharacterRecord& record = menulisKataRecord(words()->currentLetter());
         ASSERT_GT(record.strokeCount, 0);
-        for (int s = 0; s < record.strokeCount; ++s) {
-            std::vector<Vec2> points{record.startMarkers[s]};
-            for (int c = 0; c < record.checkpointCounts[s]; ++c) points.push_back(centre(record.checkpoints[s][c]));
-            stroke(points);
-        }
+        for (int s = 0; s < record.strokeCount; ++s) stroke(test_support::checkpointStroke(record, s));
     }
     // As many taps as the letter has strokes, on the panel's corner far from the letter: wrong.
     void traceWrong() {
