@@ -15,11 +15,10 @@
 #include "headless_runner.h"
 #include "kapur/assets.h"
 #include "kapur/director.h"
-#include "kapur/layer.h"
 #include "kapur/scene.h"
-#include "kapur/touch.h"
 #include "menulis_process.h"
 #include "script.h"
+#include "touch_recorder.h"
 
 namespace {
 
@@ -53,26 +52,7 @@ std::vector<TracedCharacter> tracedCharacters(const std::string& trace) {
     return out;
 }
 
-// Sits on top of the running scene and writes down every touch with the frame it came in.
-class TouchRecorder : public kapur::Layer {
-public:
-    struct Seen {
-        char phase;  // 'b'egan, 'm'oved, 'e'nded
-        long long frame;
-        kapur::Vec2 at;
-    };
-    explicit TouchRecorder(const runner::HeadlessRunner& owner) : runner_(owner) {}
-    void touchesBegan(const std::vector<kapur::Touch*>& t) override { note('b', t); }
-    void touchesMoved(const std::vector<kapur::Touch*>& t) override { note('m', t); }
-    void touchesEnded(const std::vector<kapur::Touch*>& t) override { note('e', t); }
-    std::vector<Seen> seen;
-
-private:
-    void note(char phase, const std::vector<kapur::Touch*>& touches) {
-        for (kapur::Touch* touch : touches) seen.push_back({phase, runner_.frame(), touch->location()});
-    }
-    const runner::HeadlessRunner& runner_;
-};
+using test_support::TouchRecorder;
 
 class SolveInScenes : public ::testing::Test {
 protected:
