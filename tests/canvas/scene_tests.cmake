@@ -14,22 +14,5 @@ function(add_scene_test_program target)
   gtest_discover_tests(${target})
 endfunction()
 
-# Whether the game program, the built art and the menu's trace checker are all there.
-if(TARGET menulis_app AND MENULIS_BUILD_ASSETS AND EXISTS /usr/bin/python3
-   AND EXISTS ${PROJECT_SOURCE_DIR}/tests/menu/check_trace.py)
-  set(scene_trace_checks ON)
-else()
-  set(scene_trace_checks OFF)
-endif()
-
-# A headless run of `script` in the game program, checked against `expect` with the menu's
-# checker; its pictures go to `pictures`. Nothing when the checks cannot run.
-function(add_trace_check name script expect pictures)
-  if(NOT scene_trace_checks)
-    return()
-  endif()
-  add_test(NAME ${name}
-           COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tests/menu/check_trace.py $<TARGET_FILE:menulis_app>
-                   ${script} ${expect} ${pictures})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 120)
-endfunction()
+# The headless runs checked against their traces (add_trace_check).
+include(${PROJECT_SOURCE_DIR}/tests/support/trace_check.cmake)
