@@ -27,11 +27,7 @@ kapur::Rect SceneBye::frameRect(int frame) {
 
 SceneBye* SceneBye::create() { return kapur::createLayer<SceneBye>(); }
 
-kapur::Scene* SceneBye::scene() {
-    kapur::Scene* scene = kapur::Scene::create();
-    if (SceneBye* layer = create()) scene->addChild(layer);
-    return scene;
-}
+kapur::Scene* SceneBye::scene() { return kapur::createSceneWith<SceneBye>(); }
 
 SceneBye::~SceneBye() = default;
 

@@ -49,11 +49,7 @@ kapur::Vec2 SceneCollection::iconHome(int index) {
 
 SceneCollection* SceneCollection::create() { return kapur::createLayer<SceneCollection>(); }
 
-kapur::Scene* SceneCollection::scene() {
-    kapur::Scene* scene = kapur::Scene::create();
-    if (SceneCollection* layer = create()) scene->addChild(layer);
-    return scene;
-}
+kapur::Scene* SceneCollection::scene() { return kapur::createSceneWith<SceneCollection>(); }
 
 SceneCollection::~SceneCollection() = default;
 

@@ -45,11 +45,7 @@ void slideIn(kapur::Node* node, kapur::Vec2 from, kapur::Vec2 to, float delay) {
 
 SceneExit* SceneExit::create() { return kapur::createLayer<SceneExit>(); }
 
-kapur::Scene* SceneExit::scene() {
-    kapur::Scene* scene = kapur::Scene::create();
-    if (SceneExit* layer = create()) scene->addChild(layer);
-    return scene;
-}
+kapur::Scene* SceneExit::scene() { return kapur::createSceneWith<SceneExit>(); }
 
 SceneExit::~SceneExit() = default;
 

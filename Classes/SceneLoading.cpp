@@ -24,11 +24,7 @@ kapur::Sprite* spriteAt(const char* file, float x, float y) {
 
 SceneLoading* SceneLoading::create() { return kapur::createLayer<SceneLoading>(); }
 
-kapur::Scene* SceneLoading::scene() {
-    kapur::Scene* scene = kapur::Scene::create();
-    if (SceneLoading* layer = create()) scene->addChild(layer);
-    return scene;
-}
+kapur::Scene* SceneLoading::scene() { return kapur::createSceneWith<SceneLoading>(); }
 
 SceneLoading::~SceneLoading() = default;
 

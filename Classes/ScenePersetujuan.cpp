@@ -76,11 +76,7 @@ void liftAway(kapur::Node* node, kapur::Vec2 to) {
 
 ScenePersetujuan* ScenePersetujuan::create() { return kapur::createLayer<ScenePersetujuan>(); }
 
-kapur::Scene* ScenePersetujuan::scene() {
-    kapur::Scene* scene = kapur::Scene::create();
-    if (ScenePersetujuan* layer = create()) scene->addChild(layer);
-    return scene;
-}
+kapur::Scene* ScenePersetujuan::scene() { return kapur::createSceneWith<ScenePersetujuan>(); }
 
 ScenePersetujuan::~ScenePersetujuan() = default;
 

@@ -69,11 +69,7 @@ void slideIn(kapur::Node* node, kapur::Vec2 from, kapur::Vec2 to, float delay) {
 
 ScenePilihLaporan* ScenePilihLaporan::create() { return kapur::createLayer<ScenePilihLaporan>(); }
 
-kapur::Scene* ScenePilihLaporan::scene() {
-    kapur::Scene* scene = kapur::Scene::create();
-    if (ScenePilihLaporan* layer = create()) scene->addChild(layer);
-    return scene;
-}
+kapur::Scene* ScenePilihLaporan::scene() { return kapur::createSceneWith<ScenePilihLaporan>(); }
 
 ScenePilihLaporan::~ScenePilihLaporan() = default;
 

@@ -78,11 +78,7 @@ kapur::FiniteTimeAction* rockBy(float first) {
 
 ScenePlay01MenulisAngka* ScenePlay01MenulisAngka::create() { return kapur::createLayer<ScenePlay01MenulisAngka>(); }
 
-kapur::Scene* ScenePlay01MenulisAngka::scene() {
-    kapur::Scene* scene = kapur::Scene::create();
-    if (ScenePlay01MenulisAngka* layer = create()) scene->addChild(layer);
-    return scene;
-}
+kapur::Scene* ScenePlay01MenulisAngka::scene() { return kapur::createSceneWith<ScenePlay01MenulisAngka>(); }
 
 ScenePlay01MenulisAngka::ScenePlay01MenulisAngka() : tracing(digitSetup(), frozen) {}
 

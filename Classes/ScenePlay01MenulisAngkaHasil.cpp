@@ -195,11 +195,7 @@ ScenePlay01MenulisAngkaHasil* ScenePlay01MenulisAngkaHasil::create() {
     return kapur::createLayer<ScenePlay01MenulisAngkaHasil>();
 }
 
-kapur::Scene* ScenePlay01MenulisAngkaHasil::scene() {
-    kapur::Scene* scene = kapur::Scene::create();
-    if (ScenePlay01MenulisAngkaHasil* layer = create()) scene->addChild(layer);
-    return scene;
-}
+kapur::Scene* ScenePlay01MenulisAngkaHasil::scene() { return kapur::createSceneWith<ScenePlay01MenulisAngkaHasil>(); }
 
 ScenePlay01MenulisAngkaHasil::~ScenePlay01MenulisAngkaHasil() {
     for (kapur::Animation* animation : {callAnimation, bintangAnimation, pagarAnimation, idleAnimation}) {

@@ -39,11 +39,7 @@ ScenePlay02MenulisHurufBesar* ScenePlay02MenulisHurufBesar::create() {
     return kapur::createLayer<ScenePlay02MenulisHurufBesar>();
 }
 
-kapur::Scene* ScenePlay02MenulisHurufBesar::scene() {
-    kapur::Scene* scene = kapur::Scene::create();
-    if (ScenePlay02MenulisHurufBesar* layer = create()) scene->addChild(layer);
-    return scene;
-}
+kapur::Scene* ScenePlay02MenulisHurufBesar::scene() { return kapur::createSceneWith<ScenePlay02MenulisHurufBesar>(); }
 
 ScenePlay02MenulisHurufBesar::ScenePlay02MenulisHurufBesar()
     : LetterWritingScene(uppercaseCanvas(), uppercaseScene()) {}

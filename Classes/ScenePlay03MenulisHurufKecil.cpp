@@ -46,11 +46,7 @@ ScenePlay03MenulisHurufKecil* ScenePlay03MenulisHurufKecil::create() {
     return kapur::createLayer<ScenePlay03MenulisHurufKecil>();
 }
 
-kapur::Scene* ScenePlay03MenulisHurufKecil::scene() {
-    kapur::Scene* scene = kapur::Scene::create();
-    if (ScenePlay03MenulisHurufKecil* layer = create()) scene->addChild(layer);
-    return scene;
-}
+kapur::Scene* ScenePlay03MenulisHurufKecil::scene() { return kapur::createSceneWith<ScenePlay03MenulisHurufKecil>(); }
 
 ScenePlay03MenulisHurufKecil::ScenePlay03MenulisHurufKecil()
     : LetterWritingScene(lowercaseCanvas(), lowercaseScene()) {}

@@ -49,11 +49,7 @@ void slideIn(kapur::Node* node, kapur::Vec2 rest, bool fromTheRight) {
 
 ScenePlay04PilihWarna* ScenePlay04PilihWarna::create() { return kapur::createLayer<ScenePlay04PilihWarna>(); }
 
-kapur::Scene* ScenePlay04PilihWarna::scene() {
-    kapur::Scene* scene = kapur::Scene::create();
-    if (ScenePlay04PilihWarna* layer = create()) scene->addChild(layer);
-    return scene;
-}
+kapur::Scene* ScenePlay04PilihWarna::scene() { return kapur::createSceneWith<ScenePlay04PilihWarna>(); }
 
 ScenePlay04PilihWarna::ScenePlay04PilihWarna() : ItemChooser(colourSetup()) {}
 

@@ -93,11 +93,7 @@ void hop(kapur::Node* node) {
 
 ScenePlay05PilihBuah* ScenePlay05PilihBuah::create() { return kapur::createLayer<ScenePlay05PilihBuah>(); }
 
-kapur::Scene* ScenePlay05PilihBuah::scene() {
-    kapur::Scene* scene = kapur::Scene::create();
-    if (ScenePlay05PilihBuah* layer = create()) scene->addChild(layer);
-    return scene;
-}
+kapur::Scene* ScenePlay05PilihBuah::scene() { return kapur::createSceneWith<ScenePlay05PilihBuah>(); }
 
 ScenePlay05PilihBuah::ScenePlay05PilihBuah() : ItemChooser(fruitSetup()) {}
 

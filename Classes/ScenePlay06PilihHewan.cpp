@@ -66,11 +66,7 @@ std::vector<kapur::FiniteTimeAction*> after(float seconds, std::vector<kapur::Fi
 
 ScenePlay06PilihHewan* ScenePlay06PilihHewan::create() { return kapur::createLayer<ScenePlay06PilihHewan>(); }
 
-kapur::Scene* ScenePlay06PilihHewan::scene() {
-    kapur::Scene* scene = kapur::Scene::create();
-    if (ScenePlay06PilihHewan* layer = create()) scene->addChild(layer);
-    return scene;
-}
+kapur::Scene* ScenePlay06PilihHewan::scene() { return kapur::createSceneWith<ScenePlay06PilihHewan>(); }
 
 ScenePlay06PilihHewan::ScenePlay06PilihHewan() : ItemChooser(animalSetup()) {}
 

@@ -85,11 +85,7 @@ TracingCanvasSetup wordSetup(int* letterNumber) {
 
 ScenePlayMenulis* ScenePlayMenulis::create() { return kapur::createLayer<ScenePlayMenulis>(); }
 
-kapur::Scene* ScenePlayMenulis::scene() {
-    kapur::Scene* scene = kapur::Scene::create();
-    if (ScenePlayMenulis* layer = create()) scene->addChild(layer);
-    return scene;
-}
+kapur::Scene* ScenePlayMenulis::scene() { return kapur::createSceneWith<ScenePlayMenulis>(); }
 
 ScenePlayMenulis::ScenePlayMenulis() : tracing(wordSetup(&letterNumber), frozen) {}
 

@@ -53,11 +53,7 @@ void moveIn(kapur::Node* node, kapur::Vec2 from, kapur::Vec2 to, float delay, bo
 
 SceneSetting* SceneSetting::create() { return kapur::createLayer<SceneSetting>(); }
 
-kapur::Scene* SceneSetting::scene() {
-    kapur::Scene* scene = kapur::Scene::create();
-    if (SceneSetting* layer = create()) scene->addChild(layer);
-    return scene;
-}
+kapur::Scene* SceneSetting::scene() { return kapur::createSceneWith<SceneSetting>(); }
 
 SceneSetting::~SceneSetting() = default;
 

@@ -14,11 +14,7 @@ const float kFadeSeconds = 0.5f;
 
 SceneSplash* SceneSplash::create() { return kapur::createLayer<SceneSplash>(); }
 
-kapur::Scene* SceneSplash::scene() {
-    kapur::Scene* scene = kapur::Scene::create();
-    if (SceneSplash* layer = create()) scene->addChild(layer);
-    return scene;
-}
+kapur::Scene* SceneSplash::scene() { return kapur::createSceneWith<SceneSplash>(); }
 
 SceneSplash::~SceneSplash() = default;
 

@@ -193,6 +193,29 @@ TEST_F(DirectorTest, TheLayerFactoryTracesTheClassName) {
     EXPECT_EQ(recorder.lines, (std::vector<std::string>{"scene BuiltLayer"}));
 }
 
+// What a game scene's scene() returns: its layer alone in a new scene, or an empty scene when
+// the layer's build fails.
+class SceneLayer : public Layer {
+public:
+    static SceneLayer* create() { return createLayer<SceneLayer>(); }
+};
+class FailingSceneLayer : public FailingLayer {
+public:
+    static FailingSceneLayer* create() { return createLayer<FailingSceneLayer>(); }
+};
+
+TEST_F(DirectorTest, TheSceneFactoryHoldsTheLayerOrNothing) {
+    kapur_test::TraceRecorder recorder;
+    Scene* built = createSceneWith<SceneLayer>();
+    ASSERT_NE(built, nullptr);
+    ASSERT_EQ(built->getChildren().size(), 1u);
+    EXPECT_NE(dynamic_cast<SceneLayer*>(built->getChildren().front()), nullptr);
+    Scene* empty = createSceneWith<FailingSceneLayer>();
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->getChildren().empty());
+    EXPECT_EQ(recorder.lines, (std::vector<std::string>{"scene SceneLayer"}));
+}
+
 TEST_F(DirectorTest, TheViewStretchesTheDesignOverTheFrame) {
     View& view = director().view();
     view.setFrameSize(800, 1280);

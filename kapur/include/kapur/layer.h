@@ -66,7 +66,8 @@ private:
 std::string demangledClassName(const std::type_info& type);
 
 // The factory behind a game layer's create(): new T, init(); on success autoreleased and
-// traced as "scene <class name>", on failure deleted and null.
+// traced as "scene <class name>", on failure deleted and null. createSceneWith<T>() (scene.h)
+// puts the layer in a scene of its own.
 template <class T>
 T* createLayer() {
     T* layer = new T;

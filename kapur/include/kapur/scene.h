@@ -11,4 +11,14 @@ public:
     std::string describeKind() const override { return "Scene"; }
 };
 
+// The body of a game scene's static scene(): a new scene whose only child is the layer that
+// T::create() makes (usually createLayer<T>(), layer.h); an empty scene when that fails.
+// Autoreleased, as Scene::create().
+template <class T>
+Scene* createSceneWith() {
+    Scene* scene = Scene::create();
+    if (auto* layer = T::create()) scene->addChild(layer);
+    return scene;
+}
+
 }  // namespace kapur
