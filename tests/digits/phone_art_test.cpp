@@ -9,14 +9,10 @@
 #include "ScenePlay01MenulisAngka.h"
 #include "ScenePlay01MenulisAngkaHasil.h"
 #include "kapur/assets.h"
-#include "kapur/director.h"
 #include "kapur/image.h"
-#include "kapur/memory_preferences.h"
 #include "kapur/menu.h"
-#include "kapur/recording_sound_engine.h"
-#include "kapur/scene.h"
 #include "kapur/sprite.h"
-#include "kapur/texture.h"
+#include "scene_fixture.h"
 
 namespace {
 
@@ -59,27 +55,13 @@ bool overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-class PhoneArt : public ::testing::Test {
+class PhoneArt : public test_support::SceneFixture {
 protected:
-    void SetUp() override {
-        kapur::Director::get().purge();
-        kapur::setAssetRoot(MENULIS_REAL_ASSETS);
-        kapur::setSoundEngine(&sound);
-        kapur::setPreferences(&store);
-    }
-    void TearDown() override {
-        kapur::Director::get().purge();
-        kapur::TextureCache::shared().removeAll();
-        kapur::setPreferences(nullptr);
-        kapur::setSoundEngine(nullptr);
-    }
+    std::string assetRoot() const override { return MENULIS_REAL_ASSETS; }
+
     void runFor(kapur::Scene* scene, double seconds) {
         kapur::Director::get().runWithScene(scene);
-        for (int i = 0; i < int(seconds * 60); ++i) kapur::Director::get().mainLoop(1.0 / 60);
-    }
-    template <class T>
-    T* layer() const {
-        return dynamic_cast<T*>(kapur::Director::get().getRunningScene()->getChildren().front());
+        frames(int(seconds * 60));
     }
 
     // Every key's visible box lies on the body (all four corners on opaque body pixels) and
@@ -98,14 +80,11 @@ protected:
             }
         }
     }
-
-    kapur::RecordingSoundEngine sound;
-    kapur::MemoryPreferences store;
 };
 
 TEST_F(PhoneArt, TheKeypadPlaysKeysSitOnTheBodyAndTheLimbsTurnUnderIt) {
     runFor(ScenePlay01MenulisAngkaHasil::scene(), 0.8);  // the entrance is over, the tune not begun
-    auto* scene = layer<ScenePlay01MenulisAngkaHasil>();
+    auto* scene = runningLayer<ScenePlay01MenulisAngkaHasil>();
     const std::vector<kapur::Sprite*> parts = scene->characterParts();
     const Placed body = place("gfx/HPBadan.png", parts[6]);
 
@@ -134,7 +113,7 @@ TEST_F(PhoneArt, TheKeypadPlaysKeysSitOnTheBodyAndTheLimbsTurnUnderIt) {
 
 TEST_F(PhoneArt, DigitWritingsKeysSitOnTheBodyWithoutTouching) {
     runFor(ScenePlay01MenulisAngka::scene(), 1.2);  // every part has slid in
-    auto* scene = layer<ScenePlay01MenulisAngka>();
+    auto* scene = runningLayer<ScenePlay01MenulisAngka>();
     const Placed body = place("gfx/HPBadan.png", scene->bodySprite());
     std::vector<std::pair<std::string, Placed>> keys;
     for (int d = 0; d < 10; ++d) {
