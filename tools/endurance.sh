@@ -4,7 +4,9 @@
 #   tools/endurance.sh --short    the random-input storm and the broken-asset runs only,
 #                                 shortened, with the program of one build (what ctest runs)
 # Options: --build DIR (normal build, default build), --asan-build DIR (default build-asan),
-#          --work DIR (scratch folder, default a new one under /tmp).
+#          --work DIR (scratch folder, default a new one under /tmp),
+#          --jobs N (the storm's launches run in N parallel lanes, each with its share of the
+#          events and seeds of its own; default 1).
 # Full length:
 #   1. a storm of 1,000,000 random events (taps, drags, two-finger touches, Back, background
 #      and foreground, surface re-creation) over every screen, in the sanitizer build's runner;
@@ -22,13 +24,15 @@ short=0
 build=$root/build
 asan=$root/build-asan
 work=
+jobs=1
 while [ $# -gt 0 ]; do
     case $1 in
     --short) short=1; shift ;;
     --build) build=$2; shift 2 ;;
     --asan-build) asan=$2; shift 2 ;;
     --work) work=$2; shift 2 ;;
-    *) echo "usage: tools/endurance.sh [--short] [--build DIR] [--asan-build DIR] [--work DIR]" >&2; exit 2 ;;
+    --jobs) jobs=$2; shift 2 ;;
+    *) echo "usage: tools/endurance.sh [--short] [--build DIR] [--asan-build DIR] [--work DIR] [--jobs N]" >&2; exit 2 ;;
     esac
 done
 [ -n "$work" ] || work=$(mktemp -d /tmp/menulis-endurance.XXXXXX)
@@ -175,9 +179,29 @@ broken_assets() {
     cp "$storm_program" "$copy/menulis"
 }
 
+# The storm in JOBS lanes at once: lane K plays EVENTS / JOBS events with seeds of its own.
+run_storm_lanes() {
+    program=$1 events=$2 name=$3
+    if [ "$jobs" -le 1 ]; then
+        run_storm "$program" "$events" 1 "$name"
+        return
+    fi
+    lane=1
+    pids=
+    while [ $lane -le "$jobs" ]; do
+        (run_storm "$program" $((events / jobs)) "1$lane" "$name-lane$lane" >"$work/$name-lane$lane.result" 2>&1) &
+        pids="$pids $!"
+        lane=$((lane + 1))
+    done
+    lanes_status=0
+    for pid in $pids; do wait "$pid" || lanes_status=1; done
+    cat "$work/$name"-lane*.result
+    return $lanes_status
+}
+
 status=0
-echo "== storm: $storm_events events over every screen ($storm_program)"
-run_storm "$storm_program" "$storm_events" 1 storm || status=1
+echo "== storm: $storm_events events over every screen ($storm_program, $jobs lane(s))"
+run_storm_lanes "$storm_program" "$storm_events" storm || status=1
 
 echo "== broken assets: $broken_rounds copies, $broken_events events each"
 round=1
