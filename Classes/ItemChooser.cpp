@@ -2,6 +2,7 @@
 
 #include "CustomVar.h"
 #include "GlobalVar.h"
+#include "SceneButtons.h"
 #include "SceneMenu.h"
 #include "ScenePlayMenulis.h"
 #include "kapur/actions.h"
@@ -88,12 +89,7 @@ void ItemChooser::touchesBegan(const std::vector<kapur::Touch*>& touches) {
     playClosing();
 }
 
-void ItemChooser::ButtonHomeCallback(kapur::Ref*) {
-    if (frozen) return;
-    GlobalVar::playEffect("sfx/touch");
-    nextScene = kToMenu;
-    playClosing();
-}
+void ItemChooser::ButtonHomeCallback(kapur::Ref*) { leaveUnlessFrozen(*this, frozen, nextScene, kToMenu); }
 
 void ItemChooser::playClosing() {
     frozen = true;

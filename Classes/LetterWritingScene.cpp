@@ -4,6 +4,7 @@
 
 #include "CustomVar.h"
 #include "GlobalVar.h"
+#include "SceneButtons.h"
 #include "SceneMenu.h"
 #include "kapur/actions.h"
 #include "kapur/audio.h"
@@ -137,27 +138,18 @@ void LetterWritingScene::touchesCancelled(const std::vector<kapur::Touch*>& touc
     if (!touches.empty()) tracing.touchCancelled();
 }
 
-void LetterWritingScene::ButtonHomeCallback(kapur::Ref*) { leaveFor(0); }
+void LetterWritingScene::ButtonHomeCallback(kapur::Ref*) { leaveUnlessFrozen(*this, frozen, nextScene, 0); }
 
-void LetterWritingScene::leaveForChooser() { leaveFor(1); }
-
-void LetterWritingScene::leaveFor(int selector) {
-    if (frozen) return;
-    GlobalVar::playEffect("sfx/touch");
-    nextScene = selector;
-    playClosing();
-}
+void LetterWritingScene::leaveForChooser() { leaveUnlessFrozen(*this, frozen, nextScene, 1); }
 
 void LetterWritingScene::ButtonNextCallback(kapur::Ref*) {
-    if (frozen) return;
-    GlobalVar::playEffect("sfx/touch");
+    if (!clickUnlessFrozen(frozen)) return;
     CustomVar::abjad = nextLetter(CustomVar::abjad);
     tracing.generateHuruf();
 }
 
 void LetterWritingScene::ButtonPreviousCallback(kapur::Ref*) {
-    if (frozen) return;
-    GlobalVar::playEffect("sfx/touch");
+    if (!clickUnlessFrozen(frozen)) return;
     CustomVar::abjad = previousLetter(CustomVar::abjad);
     tracing.generateHuruf();
 }

@@ -102,8 +102,6 @@ protected:
     static kapur::FiniteTimeAction* afterDelay(kapur::FiniteTimeAction* action);
 
 private:
-    void leaveFor(int selector);
-
     LetterWritingSetup setup_;
     kapur::Menu* menu = nullptr;
     kapur::Sprite* background = nullptr;

@@ -1,6 +1,7 @@
 #include "SceneExit.h"
 
 #include "GlobalVar.h"
+#include "SceneButtons.h"
 #include "SceneBye.h"
 #include "SceneMenu.h"
 #include "kapur/actions.h"
@@ -105,24 +106,12 @@ void SceneExit::playOpening() {
 void SceneExit::afterOpening() { frozen = false; }
 
 void SceneExit::ButtonReviewCallback(kapur::Ref*) {
-    if (frozen) return;
-    GlobalVar::playEffect("sfx/touch");
-    GlobalVar::jniShowRate();
+    if (clickUnlessFrozen(frozen)) GlobalVar::jniShowRate();
 }
 
-void SceneExit::ButtonNantiSajaCallback(kapur::Ref*) {
-    if (frozen) return;
-    GlobalVar::playEffect("sfx/touch");
-    nextScene = kToBye;
-    playClosing();
-}
+void SceneExit::ButtonNantiSajaCallback(kapur::Ref*) { leaveUnlessFrozen(*this, frozen, nextScene, kToBye); }
 
-void SceneExit::ButtonCloseCallback(kapur::Ref*) {
-    if (frozen) return;
-    GlobalVar::playEffect("sfx/touch");
-    nextScene = kToMenu;
-    playClosing();
-}
+void SceneExit::ButtonCloseCallback(kapur::Ref*) { leaveUnlessFrozen(*this, frozen, nextScene, kToMenu); }
 
 void SceneExit::playClosing() {
     frozen = true;

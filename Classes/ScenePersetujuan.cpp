@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GlobalVar.h"
+#include "SceneButtons.h"
 #include "SceneMenu.h"
 #include "SceneSetting.h"
 #include "kapur/actions.h"
@@ -222,19 +223,9 @@ void ScenePersetujuan::cek() {
     buttonOpen->setEnabled(match);
 }
 
-void ScenePersetujuan::ButtonOpenCallback(kapur::Ref*) {
-    if (frozen) return;
-    GlobalVar::playEffect("sfx/touch");
-    nextScene = kToSetting;
-    playClosing();
-}
+void ScenePersetujuan::ButtonOpenCallback(kapur::Ref*) { leaveUnlessFrozen(*this, frozen, nextScene, kToSetting); }
 
-void ScenePersetujuan::ButtonCloseCallback(kapur::Ref*) {
-    if (frozen) return;
-    GlobalVar::playEffect("sfx/touch");
-    nextScene = kToMenu;
-    playClosing();
-}
+void ScenePersetujuan::ButtonCloseCallback(kapur::Ref*) { leaveUnlessFrozen(*this, frozen, nextScene, kToMenu); }
 
 void ScenePersetujuan::playClosing() {
     frozen = true;

@@ -2,6 +2,7 @@
 
 #include "CustomVar.h"
 #include "GlobalVar.h"
+#include "SceneButtons.h"
 #include "SceneMenu.h"
 #include "SceneSetting.h"
 #include "kapur/actions.h"
@@ -139,19 +140,9 @@ void ScenePilihLaporan::playOpening() {
 
 void ScenePilihLaporan::afterOpening() { frozen = false; }
 
-void ScenePilihLaporan::ButtonHomeCallback(kapur::Ref*) {
-    if (frozen) return;
-    GlobalVar::playEffect("sfx/touch");
-    nextScene = kToMenu;
-    playClosing();
-}
+void ScenePilihLaporan::ButtonHomeCallback(kapur::Ref*) { leaveUnlessFrozen(*this, frozen, nextScene, kToMenu); }
 
-void ScenePilihLaporan::ButtonCloseCallback(kapur::Ref*) {
-    if (frozen) return;
-    GlobalVar::playEffect("sfx/touch");
-    nextScene = kToSetting;
-    playClosing();
-}
+void ScenePilihLaporan::ButtonCloseCallback(kapur::Ref*) { leaveUnlessFrozen(*this, frozen, nextScene, kToSetting); }
 
 void ScenePilihLaporan::playClosing() {
     frozen = true;

@@ -5,6 +5,7 @@
 #include "CharacterTables.h"
 #include "CustomVar.h"
 #include "GlobalVar.h"
+#include "SceneButtons.h"
 #include "SceneMenu.h"
 #include "ScenePlay01MenulisAngkaHasil.h"
 #include "kapur/actions.h"
@@ -315,19 +316,11 @@ void ScenePlay01MenulisAngka::showBenar() {
 
 // --- keys --------------------------------------------------------------------------------------------
 
-void ScenePlay01MenulisAngka::clickKey() {
-    if (frozen) return;
-    GlobalVar::playEffect("sfx/touch");
-}
+void ScenePlay01MenulisAngka::clickKey() { clickUnlessFrozen(frozen); }
 
 void ScenePlay01MenulisAngka::ButtonBintangCallback(kapur::Ref*) { clickKey(); }
 void ScenePlay01MenulisAngka::ButtonDownCallback(kapur::Ref*) { clickKey(); }
 void ScenePlay01MenulisAngka::ButtonPagarCallback(kapur::Ref*) { clickKey(); }
 void ScenePlay01MenulisAngka::ButtonUpCallback(kapur::Ref*) { clickKey(); }
 
-void ScenePlay01MenulisAngka::ButtonHomeCallback(kapur::Ref*) {
-    if (frozen) return;
-    GlobalVar::playEffect("sfx/touch");
-    nextScene = 0;
-    playClosing();
-}
+void ScenePlay01MenulisAngka::ButtonHomeCallback(kapur::Ref*) { leaveUnlessFrozen(*this, frozen, nextScene, 0); }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GlobalVar.h"
+#include "SceneButtons.h"
 #include "SceneMenu.h"
 #include "ScenePlay01MenulisAngka.h"
 #include "kapur/actions.h"
@@ -332,19 +333,9 @@ void ScenePlay01MenulisAngkaHasil::touchesEnded(const std::vector<kapur::Touch*>
 
 // --- buttons --------------------------------------------------------------------------------------
 
-void ScenePlay01MenulisAngkaHasil::ButtonCloseCallback(kapur::Ref*) {
-    if (frozen) return;
-    GlobalVar::playEffect("sfx/touch");
-    nextScene = 1;
-    playClosing();
-}
+void ScenePlay01MenulisAngkaHasil::ButtonCloseCallback(kapur::Ref*) { leaveUnlessFrozen(*this, frozen, nextScene, 1); }
 
-void ScenePlay01MenulisAngkaHasil::ButtonHomeCallback(kapur::Ref*) {
-    if (frozen) return;
-    GlobalVar::playEffect("sfx/touch");
-    nextScene = 0;
-    playClosing();
-}
+void ScenePlay01MenulisAngkaHasil::ButtonHomeCallback(kapur::Ref*) { leaveUnlessFrozen(*this, frozen, nextScene, 0); }
 
 void ScenePlay01MenulisAngkaHasil::ButtonCallCallBack(kapur::Ref*) { playTune(keys[kKeyCall], kCallTune); }
 void ScenePlay01MenulisAngkaHasil::ButtonBintangCallBack(kapur::Ref*) { playTune(keys[kKeyBintang], kBintangTune); }

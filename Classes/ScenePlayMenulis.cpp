@@ -6,6 +6,7 @@
 #include "CharacterTables.h"
 #include "CustomVar.h"
 #include "GlobalVar.h"
+#include "SceneButtons.h"
 #include "SceneMenu.h"
 #include "ScenePlay04PilihWarna.h"
 #include "ScenePlay05PilihBuah.h"
@@ -340,19 +341,9 @@ void ScenePlayMenulis::touchesCancelled(const std::vector<kapur::Touch*>& touche
     if (!touches.empty()) tracing.touchCancelled();
 }
 
-void ScenePlayMenulis::ButtonCloseCallback(kapur::Ref*) {
-    if (frozen) return;
-    GlobalVar::playEffect("sfx/touch");
-    nextScene = kToChooser;
-    playClosing();
-}
+void ScenePlayMenulis::ButtonCloseCallback(kapur::Ref*) { leaveUnlessFrozen(*this, frozen, nextScene, kToChooser); }
 
-void ScenePlayMenulis::ButtonHomeCallback(kapur::Ref*) {
-    if (frozen) return;
-    GlobalVar::playEffect("sfx/touch");
-    nextScene = kToMenu;
-    playClosing();
-}
+void ScenePlayMenulis::ButtonHomeCallback(kapur::Ref*) { leaveUnlessFrozen(*this, frozen, nextScene, kToMenu); }
 
 void ScenePlayMenulis::playClosing() {
     tracing.hideCharacter();

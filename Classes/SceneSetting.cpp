@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "GlobalVar.h"
+#include "SceneButtons.h"
 #include "SceneMenu.h"
 #include "ScenePilihLaporan.h"
 #include "kapur/actions.h"
@@ -125,41 +126,26 @@ void SceneSetting::playOpening() {
 void SceneSetting::afterOpening() { frozen = false; }
 
 void SceneSetting::ButtonRateCallback(kapur::Ref*) {
-    if (frozen) return;
-    GlobalVar::playEffect("sfx/touch");
-    GlobalVar::jniShowRate();
+    if (clickUnlessFrozen(frozen)) GlobalVar::jniShowRate();
 }
 
 void SceneSetting::ButtonMoreCallback(kapur::Ref*) {
-    if (frozen) return;
-    GlobalVar::playEffect("sfx/touch");
-    GlobalVar::jniShowMore();
+    if (clickUnlessFrozen(frozen)) GlobalVar::jniShowMore();
 }
 
 void SceneSetting::ButtonMailCallback(kapur::Ref*) {
-    if (frozen) return;
-    GlobalVar::playEffect("sfx/touch");
-    GlobalVar::jniShowMail();
+    if (clickUnlessFrozen(frozen)) GlobalVar::jniShowMail();
 }
 
 void SceneSetting::ButtonFacebookCallback(kapur::Ref*) {
-    if (frozen) return;
-    GlobalVar::playEffect("sfx/touch");
-    GlobalVar::jniShowFB();
+    if (clickUnlessFrozen(frozen)) GlobalVar::jniShowFB();
 }
 
 void SceneSetting::ButtonStickerCallback(kapur::Ref*) {
-    if (frozen) return;
-    GlobalVar::playEffect("sfx/touch");
-    GlobalVar::jniShowUrl(kStickerUrl);
+    if (clickUnlessFrozen(frozen)) GlobalVar::jniShowUrl(kStickerUrl);
 }
 
-void SceneSetting::ButtonLaporanCallback(kapur::Ref*) {
-    if (frozen) return;
-    GlobalVar::playEffect("sfx/touch");
-    nextScene = kToLaporan;
-    playClosing();
-}
+void SceneSetting::ButtonLaporanCallback(kapur::Ref*) { leaveUnlessFrozen(*this, frozen, nextScene, kToLaporan); }
 
 // The way out must always work, so it does not look at the frozen flag.
 void SceneSetting::ButtonBackCallback(kapur::Ref*) {
