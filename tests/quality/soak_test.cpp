@@ -62,7 +62,10 @@ TEST(Soak, HoursOfPlayKeepMemoryFlatAndTheFrameClockExact) {
             stage.enter(screens[size_t(minute / 5) % screens.size()].sceneClass);
         }
         monkeyMinute(stage, unsigned(minute) + 1);
-        // Each screen holds its own images, so memory is read on one screen, the menu, every time.
+        // Each screen holds its own images, so memory is read on one screen, the menu, every time;
+        // entered twice, so that the images kept for the way back are the menu's own as well.
+        stage.enter("SceneMenu");
+        stage.runSeconds(0.5);
         stage.enter("SceneMenu");
         stage.runSeconds(0.5);
         if (minute < settleMinutes) settled = std::max(settled, residentBytes());
