@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "script.h"
 
 namespace {
@@ -84,6 +86,10 @@ struct BadLine {
     const char* line;
     const char* messagePart;
 };
+
+// Names the case by its line (the default would print the struct's pointers, which change from
+// build to build and with them the test names ctest lists).
+void PrintTo(const BadLine& bad, std::ostream* out) { *out << '"' << bad.line << '"'; }
 
 class ScriptErrors : public ::testing::TestWithParam<BadLine> {};
 
