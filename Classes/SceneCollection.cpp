@@ -6,6 +6,7 @@
 #include "GlobalVar.h"
 #include "MoreAppsVar.h"
 #include "SceneMenu.h"
+#include "SceneMoves.h"
 #include "host_bridge.h"
 #include "kapur/actions.h"
 #include "kapur/director.h"
@@ -34,12 +35,6 @@ const float kFadeSeconds = 0.5f;
 
 const int kFinishToMenu = 0;
 const int kFinishOpenApp = 1;
-
-kapur::Sprite* spriteAt(const std::string& file, kapur::Vec2 at) {
-    kapur::Sprite* sprite = kapur::Sprite::create(file);
-    sprite->setPosition(at);
-    return sprite;
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "SceneButtons.h"
 #include "SceneBye.h"
 #include "SceneMenu.h"
+#include "SceneMoves.h"
 #include "kapur/actions.h"
 #include "kapur/audio.h"
 #include "kapur/director.h"
@@ -12,8 +13,6 @@
 #include "kapur/sprite.h"
 
 namespace {
-
-const float kEntranceSeconds = 0.9f;
 
 const kapur::Vec2 kPanelRest{512, 384};
 const kapur::Vec2 kTitleRest{512, 550};
@@ -26,21 +25,6 @@ const kapur::Vec2 kReviewRest{512, 194};
 
 const int kToMenu = 1;
 const int kToBye = 2;
-
-kapur::Sprite* spriteAt(const char* file, kapur::Vec2 at) {
-    kapur::Sprite* sprite = kapur::Sprite::create(file);
-    sprite->setPosition(at);
-    return sprite;
-}
-
-// Moves `node` from `from` to its resting place `to` after `delay` seconds.
-void slideIn(kapur::Node* node, kapur::Vec2 from, kapur::Vec2 to, float delay) {
-    node->setPosition(from);
-    node->runAction(kapur::Sequence::create({
-        kapur::DelayTime::create(delay),
-        kapur::EaseBackOut::create(kapur::MoveTo::create(kEntranceSeconds, to)),
-    }));
-}
 
 }  // namespace
 
@@ -92,12 +76,12 @@ bool SceneExit::init() {
 
 void SceneExit::playOpening() {
     frozen = true;
-    slideIn(panel, {512, 1096}, kPanelRest, 0);
-    slideIn(title, {512, 1262}, kTitleRest, 0);
-    slideIn(questionText, {512, 1078}, kQuestionRest, 0);
-    slideIn(buttonClose, {1230, 993}, kCloseRest, 0);
-    slideIn(buttonNantiSaja, {-200, 720}, kLaterRest, 0.1f);
-    slideIn(buttonReview, {512, -206}, kReviewRest, 0.2f);
+    easeIn(panel, {512, 1096}, kPanelRest, 0);
+    easeIn(title, {512, 1262}, kTitleRest, 0);
+    easeIn(questionText, {512, 1078}, kQuestionRest, 0);
+    easeIn(buttonClose, {1230, 993}, kCloseRest, 0);
+    easeIn(buttonNantiSaja, {-200, 720}, kLaterRest, 0.1f);
+    easeIn(buttonReview, {512, -206}, kReviewRest, 0.2f);
     // The buttons answer from the next frame on, while the panel still moves in.
     runAction(kapur::Sequence::create({kapur::DelayTime::create(0),
                                        kapur::CallFunc::create([this] { afterOpening(); })}));

@@ -2,6 +2,7 @@
 
 #include "GlobalVar.h"
 #include "SceneMenu.h"
+#include "SceneMoves.h"
 #include "kapur/actions.h"
 #include "kapur/audio.h"
 #include "kapur/director.h"
@@ -13,12 +14,6 @@
 namespace {
 
 const float kFillSeconds = 1.0f;
-
-kapur::Sprite* spriteAt(const char* file, float x, float y) {
-    kapur::Sprite* sprite = kapur::Sprite::create(file);
-    sprite->setPosition(x, y);
-    return sprite;
-}
 
 }  // namespace
 
@@ -35,10 +30,10 @@ bool SceneLoading::init() {
     frozen = false;
     nextScene = 0;
 
-    background = spriteAt("gfx/BackgroundMenu.png", 512, 384);
-    foreground = spriteAt("gfx/Foreground.png", 512, 384);
-    logo = spriteAt("gfx/LogoTamarek.png", 983, 737);
-    loadingPanel = spriteAt("gfx/PanelLoading.png", 513, 197);
+    background = spriteAt("gfx/BackgroundMenu.png", {512, 384});
+    foreground = spriteAt("gfx/Foreground.png", {512, 384});
+    logo = spriteAt("gfx/LogoTamarek.png", {983, 737});
+    loadingPanel = spriteAt("gfx/PanelLoading.png", {513, 197});
     // Reveals its image from the left edge to the right as the percentage grows.
     loadingBar = kapur::ProgressBar::create(kapur::Sprite::create("gfx/BarLoading.png"));
     loadingBar->setType(kapur::ProgressBar::Type::Bar);
@@ -46,8 +41,8 @@ bool SceneLoading::init() {
     loadingBar->setBarChangeRate({1, 0});
     loadingBar->setPercentage(0);
     loadingBar->setPosition(513, 197);
-    loadingText = spriteAt("gfx/TextLoading.png", 512, 215);
-    title = spriteAt("gfx/Title.png", 262, 612);
+    loadingText = spriteAt("gfx/TextLoading.png", {512, 215});
+    title = spriteAt("gfx/Title.png", {262, 612});
     title->setRotation(-15);
 
     addChild(kapur::ColourLayer::create({0, 0, 0, 255}));

@@ -6,6 +6,7 @@
 #include "GlobalVar.h"
 #include "SceneButtons.h"
 #include "SceneMenu.h"
+#include "SceneMoves.h"
 #include "SceneSetting.h"
 #include "kapur/actions.h"
 #include "kapur/audio.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-const float kMoveSeconds = 0.9f;
 const float kPopSeconds = 0.5f;
 
 const kapur::Vec2 kPanelRest{512, 384};
@@ -41,36 +41,16 @@ const float kClueDelay[ScenePersetujuan::kPlaces] = {1.2f, 1.4f, 1.6f};
 const int kToMenu = 0;
 const int kToSetting = 1;
 
-kapur::Sprite* spriteAt(const std::string& file, kapur::Vec2 at) {
-    kapur::Sprite* sprite = kapur::Sprite::create(file);
-    sprite->setPosition(at);
-    return sprite;
-}
-
 std::string valueImage(const char* pattern, int value) {
     char path[64];
     std::snprintf(path, sizeof path, pattern, value);
     return path;
 }
 
-kapur::FiniteTimeAction* afterDelay(float delay, kapur::FiniteTimeAction* action) {
-    return kapur::Sequence::create({kapur::DelayTime::create(delay), action});
-}
-
 // Grows `node` from nothing after `delay` seconds.
 void popIn(kapur::Node* node, float delay) {
     node->setScale(0);
     node->runAction(afterDelay(delay, kapur::EaseBackOut::create(kapur::ScaleTo::create(kPopSeconds, 1))));
-}
-
-void dropIn(kapur::Node* node, kapur::Vec2 from, kapur::Vec2 to, float delay) {
-    node->setPosition(from);
-    node->runAction(afterDelay(delay, kapur::EaseBackOut::create(kapur::MoveTo::create(kMoveSeconds, to))));
-}
-
-void liftAway(kapur::Node* node, kapur::Vec2 to) {
-    node->stopAllActions();
-    node->runAction(kapur::EaseBackIn::create(kapur::MoveTo::create(kMoveSeconds, to)));
 }
 
 }  // namespace
@@ -161,17 +141,16 @@ bool ScenePersetujuan::init() {
 void ScenePersetujuan::playOpening() {
     GlobalVar::playMainTheme();
     frozen = true;
-    dropIn(dropPanel, {512, 1096}, kPanelRest, 0);
+    easeIn(dropPanel, {512, 1096}, kPanelRest, 0);
     for (int i = 0; i < 4; ++i)
-        dropIn(decoration[i], kDecorationRest[i] + kapur::Vec2{0, 712}, kDecorationRest[i], 0);
+        easeIn(decoration[i], kDecorationRest[i] + kapur::Vec2{0, 712}, kDecorationRest[i], 0);
     for (int i = 0; i < kChoices; ++i) popIn(buttonChoose[i], 0.5f + 0.1f * float(i));
-    dropIn(title, {512, 1280}, kTitleRest, 0.2f);
+    easeIn(title, {512, 1280}, kTitleRest, 0.2f);
     for (int place = 0; place < kPlaces; ++place) {
         clue[place]->runAction(afterDelay(kClueDelay[place],
                                           kapur::EaseBackOut::create(kapur::ScaleTo::create(kPopSeconds, 1))));
     }
-    buttonClose->setPosition(kCloseAway);
-    buttonClose->runAction(afterDelay(0.2f, kapur::MoveTo::create(kMoveSeconds, kCloseRest)));
+    slideIn(buttonClose, kCloseAway, kCloseRest, 0.2f);
     popIn(buttonOpen, 2.0f);
     popIn(gatePanel, 0.9f);
     popIn(buttonUndo, 0.9f);
@@ -229,20 +208,19 @@ void ScenePersetujuan::ButtonCloseCallback(kapur::Ref*) { leaveUnlessFrozen(*thi
 
 void ScenePersetujuan::playClosing() {
     frozen = true;
-    buttonClose->stopAllActions();
-    buttonClose->runAction(kapur::MoveTo::create(kMoveSeconds, kCloseAway));
-    liftAway(dropPanel, {512, 1384});
-    liftAway(title, {512, 1568});
-    for (int i = 0; i < 4; ++i) liftAway(decoration[i], kDecorationAway[i]);
-    liftAway(buttonUndo, {806, 1402});
-    liftAway(buttonOpen, {512, 1076});
-    for (int i = 0; i < kChoices; ++i) liftAway(buttonChoose[i], {kChooseX[i], kChooseAwayY});
+    slideOut(buttonClose, kCloseAway);
+    easeOut(dropPanel, {512, 1384});
+    easeOut(title, {512, 1568});
+    for (int i = 0; i < 4; ++i) easeOut(decoration[i], kDecorationAway[i]);
+    easeOut(buttonUndo, {806, 1402});
+    easeOut(buttonOpen, {512, 1076});
+    for (int i = 0; i < kChoices; ++i) easeOut(buttonChoose[i], {kChooseX[i], kChooseAwayY});
     for (int place = 0; place < kPlaces; ++place) {
-        liftAway(answerSlot[place], kSlotRest[place] + kapur::Vec2{0, 900});
-        liftAway(clue[place], kClueRest[place] + kapur::Vec2{0, 900});
+        easeOut(answerSlot[place], kSlotRest[place] + kapur::Vec2{0, 900});
+        easeOut(clue[place], kClueRest[place] + kapur::Vec2{0, 900});
     }
-    liftAway(gatePanel, {512, 1384});
-    runAction(kapur::Sequence::create({kapur::DelayTime::create(kMoveSeconds),
+    easeOut(gatePanel, {512, 1384});
+    runAction(kapur::Sequence::create({kapur::DelayTime::create(kSceneMoveSeconds),
                                        kapur::CallFunc::create([this] { afterClosing(); })}));
 }
 

@@ -4,6 +4,7 @@
 #include "GlobalVar.h"
 #include "SceneButtons.h"
 #include "SceneMenu.h"
+#include "SceneMoves.h"
 #include "SceneSetting.h"
 #include "kapur/actions.h"
 #include "kapur/audio.h"
@@ -19,8 +20,6 @@ const int ScenePilihLaporan::kCellModule[kCells] = {
 };
 
 namespace {
-
-const float kMoveSeconds = 0.9f;
 
 const kapur::Vec2 kPanelRest{512, 384};
 const kapur::Vec2 kPanelAbove{512, 1096};
@@ -45,26 +44,6 @@ const float kDropHeight = 712;
 
 const int kToSetting = 0;
 const int kToMenu = 2;
-
-kapur::Sprite* spriteAt(const char* file, kapur::Vec2 at) {
-    kapur::Sprite* sprite = kapur::Sprite::create(file);
-    sprite->setPosition(at);
-    return sprite;
-}
-
-kapur::FiniteTimeAction* afterDelay(float delay, kapur::FiniteTimeAction* action) {
-    return kapur::Sequence::create({kapur::DelayTime::create(delay), action});
-}
-
-void dropIn(kapur::Node* node, kapur::Vec2 from, kapur::Vec2 to, float delay) {
-    node->setPosition(from);
-    node->runAction(afterDelay(delay, kapur::EaseBackOut::create(kapur::MoveTo::create(kMoveSeconds, to))));
-}
-
-void slideIn(kapur::Node* node, kapur::Vec2 from, kapur::Vec2 to, float delay) {
-    node->setPosition(from);
-    node->runAction(afterDelay(delay, kapur::MoveTo::create(kMoveSeconds, to)));
-}
 
 }  // namespace
 
@@ -123,14 +102,14 @@ bool ScenePilihLaporan::init() {
 void ScenePilihLaporan::playOpening() {
     GlobalVar::playMainTheme();
     frozen = true;
-    dropIn(dropPanel, kPanelAbove, kPanelRest, 0);
-    dropIn(reportPanel, kPanelAbove, kPanelRest, 0);
+    easeIn(dropPanel, kPanelAbove, kPanelRest, 0);
+    easeIn(reportPanel, kPanelAbove, kPanelRest, 0);
     for (int cell = 0; cell < kCells; ++cell) {
         count[cell]->setPosition(kCountRest[cell] + kapur::Vec2{0, kDropHeight});
-        count[cell]->runAction(kapur::EaseBackOut::create(kapur::MoveBy::create(kMoveSeconds, {0, -kDropHeight})));
+        count[cell]->runAction(kapur::EaseBackOut::create(kapur::MoveBy::create(kSceneMoveSeconds, {0, -kDropHeight})));
     }
-    for (int i = 0; i < 4; ++i) dropIn(insect[i], kInsectRest[i] + kapur::Vec2{0, kDropHeight}, kInsectRest[i], 0);
-    dropIn(title, {512, 1305}, kTitleRest, 0.7f);
+    for (int i = 0; i < 4; ++i) easeIn(insect[i], kInsectRest[i] + kapur::Vec2{0, kDropHeight}, kInsectRest[i], 0);
+    easeIn(title, {512, 1305}, kTitleRest, 0.7f);
     slideIn(buttonHome, kHomeAway, kHomeRest, 0.5f);
     slideIn(buttonClose, kCloseAway, kCloseRest, 0.8f);
     // Input comes back while the title and Close are still arriving.
@@ -146,20 +125,17 @@ void ScenePilihLaporan::ButtonCloseCallback(kapur::Ref*) { leaveUnlessFrozen(*th
 
 void ScenePilihLaporan::playClosing() {
     frozen = true;
-    auto leave = [](kapur::Node* node, kapur::FiniteTimeAction* move) {
-        node->stopAllActions();
-        node->runAction(move);
-    };
-    auto easedTo = [](kapur::Vec2 to) { return kapur::EaseBackIn::create(kapur::MoveTo::create(kMoveSeconds, to)); };
-    leave(buttonHome, kapur::MoveTo::create(kMoveSeconds, kHomeAway));
-    leave(buttonClose, kapur::MoveTo::create(kMoveSeconds, kCloseAway));
-    leave(dropPanel, easedTo({512, 1384}));
-    leave(title, easedTo({512, 1593}));
-    for (int i = 0; i < 4; ++i) leave(insect[i], easedTo(kInsectAway[i]));
-    for (kapur::Label* label : count)
-        leave(label, kapur::EaseBackIn::create(kapur::MoveBy::create(kMoveSeconds, {0, 1000})));
-    leave(reportPanel, easedTo({512, 1384}));
-    runAction(kapur::Sequence::create({kapur::DelayTime::create(kMoveSeconds),
+    slideOut(buttonHome, kHomeAway);
+    slideOut(buttonClose, kCloseAway);
+    easeOut(dropPanel, {512, 1384});
+    easeOut(title, {512, 1593});
+    for (int i = 0; i < 4; ++i) easeOut(insect[i], kInsectAway[i]);
+    for (kapur::Label* label : count) {
+        label->stopAllActions();
+        label->runAction(kapur::EaseBackIn::create(kapur::MoveBy::create(kSceneMoveSeconds, {0, 1000})));
+    }
+    easeOut(reportPanel, {512, 1384});
+    runAction(kapur::Sequence::create({kapur::DelayTime::create(kSceneMoveSeconds),
                                        kapur::CallFunc::create([this] { afterClosing(); })}));
 }
 

@@ -1,6 +1,7 @@
 #include "ScenePlay05PilihBuah.h"
 
 #include "CustomVar.h"
+#include "SceneMoves.h"
 #include "kapur/actions.h"
 #include "kapur/scene.h"
 #include "kapur/sprite.h"
@@ -63,12 +64,6 @@ ItemChooserSetup fruitSetup() {
     setup.homeRest = {69, 697};
     setup.homeMoveSeconds = 0.4f;
     return setup;
-}
-
-kapur::Sprite* spriteAt(const char* image, kapur::Vec2 position) {
-    kapur::Sprite* sprite = kapur::Sprite::create(image);
-    sprite->setPosition(position);
-    return sprite;
 }
 
 void forever(kapur::Node* node, std::initializer_list<kapur::FiniteTimeAction*> cycle) {

@@ -6,6 +6,7 @@
 #include "GlobalVar.h"
 #include "SceneButtons.h"
 #include "SceneMenu.h"
+#include "SceneMoves.h"
 #include "ScenePilihLaporan.h"
 #include "kapur/actions.h"
 #include "kapur/audio.h"
@@ -18,8 +19,6 @@
 const char* const SceneSetting::kStickerUrl = "https://stiker.tamarek.example/zumira";
 
 namespace {
-
-const float kMoveSeconds = 0.9f;
 
 const kapur::Vec2 kTopStripRest{511, 709};
 const kapur::Vec2 kBottomStripRest{511, 60};
@@ -36,19 +35,6 @@ const kapur::Vec2 kRowStart{-200, 709};
 
 const int kToMenu = 0;
 const int kToLaporan = 1;
-
-kapur::Sprite* spriteAt(const char* file, kapur::Vec2 at) {
-    kapur::Sprite* sprite = kapur::Sprite::create(file);
-    sprite->setPosition(at);
-    return sprite;
-}
-
-void moveIn(kapur::Node* node, kapur::Vec2 from, kapur::Vec2 to, float delay, bool easeBack) {
-    node->setPosition(from);
-    kapur::FiniteTimeAction* move = kapur::MoveTo::create(kMoveSeconds, to);
-    if (easeBack) move = kapur::EaseBackOut::create(move);
-    node->runAction(kapur::Sequence::create({kapur::DelayTime::create(delay), move}));
-}
 
 }  // namespace
 
@@ -107,18 +93,17 @@ bool SceneSetting::init() {
 void SceneSetting::playOpening() {
     frozen = true;
     sticker->runAction(kapur::EaseBackOut::create(kapur::ScaleTo::create(1.0f, 1.0f)));
-    moveIn(buttonLaporan, kRowStart, kLaporanRest, 0, true);
-    moveIn(buttonFacebook, kRowStart, kFacebookRest, 0.3f, true);
-    moveIn(buttonMail, kRowStart, kMailRest, 0.5f, true);
-    moveIn(buttonMore, kRowStart, kMoreRest, 0.7f, true);
+    easeIn(buttonLaporan, kRowStart, kLaporanRest, 0);
+    easeIn(buttonFacebook, kRowStart, kFacebookRest, 0.3f);
+    easeIn(buttonMail, kRowStart, kMailRest, 0.5f);
+    easeIn(buttonMore, kRowStart, kMoreRest, 0.7f);
     // Rate waits off-screen and is put in its place at once, just before input is taken.
     buttonRate->setPosition(kRowStart);
-    buttonRate->runAction(kapur::Sequence::create(
-        {kapur::DelayTime::create(0.9f), kapur::MoveTo::create(0, kRateRest)}));
-    moveIn(buttonSticker, {256, -200}, kStickerButtonRest, 0.1f, true);
-    moveIn(buttonBack, {1476, 709}, kBackRest, 0, false);
-    moveIn(stripBottom, {511, -140}, kBottomStripRest, 0, false);
-    moveIn(stripTop, {511, 909}, kTopStripRest, 0, false);
+    buttonRate->runAction(afterDelay(0.9f, kapur::MoveTo::create(0, kRateRest)));
+    easeIn(buttonSticker, {256, -200}, kStickerButtonRest, 0.1f);
+    slideIn(buttonBack, {1476, 709}, kBackRest, 0);
+    slideIn(stripBottom, {511, -140}, kBottomStripRest, 0);
+    slideIn(stripTop, {511, 909}, kTopStripRest, 0);
     runAction(kapur::Sequence::create({kapur::DelayTime::create(1.0f),
                                        kapur::CallFunc::create([this] { afterOpening(); })}));
 }

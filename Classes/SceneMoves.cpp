@@ -1,0 +1,34 @@
+#include "SceneMoves.h"
+
+#include "kapur/actions.h"
+#include "kapur/sprite.h"
+
+kapur::Sprite* spriteAt(const std::string& file, kapur::Vec2 at) {
+    kapur::Sprite* sprite = kapur::Sprite::create(file);
+    sprite->setPosition(at);
+    return sprite;
+}
+
+kapur::FiniteTimeAction* afterDelay(float delay, kapur::FiniteTimeAction* action) {
+    return kapur::Sequence::create({kapur::DelayTime::create(delay), action});
+}
+
+void easeIn(kapur::Node* node, kapur::Vec2 from, kapur::Vec2 to, float delay) {
+    node->setPosition(from);
+    node->runAction(afterDelay(delay, kapur::EaseBackOut::create(kapur::MoveTo::create(kSceneMoveSeconds, to))));
+}
+
+void slideIn(kapur::Node* node, kapur::Vec2 from, kapur::Vec2 to, float delay) {
+    node->setPosition(from);
+    node->runAction(afterDelay(delay, kapur::MoveTo::create(kSceneMoveSeconds, to)));
+}
+
+void easeOut(kapur::Node* node, kapur::Vec2 to) {
+    node->stopAllActions();
+    node->runAction(kapur::EaseBackIn::create(kapur::MoveTo::create(kSceneMoveSeconds, to)));
+}
+
+void slideOut(kapur::Node* node, kapur::Vec2 to) {
+    node->stopAllActions();
+    node->runAction(kapur::MoveTo::create(kSceneMoveSeconds, to));
+}
