@@ -38,10 +38,7 @@ bool ItemChooser::init() {
     buttonHome = kapur::MenuItemImage::create("gfx/ButtonHome1.png", "gfx/ButtonHome2.png",
                                               [this](kapur::Ref* sender) { ButtonHomeCallback(sender); });
     buttonHome->setPosition(setup_.homeRest);
-    menu = kapur::Menu::create();
-    menu->addChild(buttonHome);
-    menu->setPosition(0, 0);
-    addChild(menu, 1);
+    menu = addButtonMenu(this, {buttonHome});
 
     setTouchEnabled(true);
     setKeypadEnabled(true);

@@ -79,12 +79,7 @@ bool LetterWritingScene::init() {
                                                   [this](kapur::Ref* sender) { ButtonPreviousCallback(sender); });
     buttonPrevious->setPosition(setup_.previous.at);
 
-    menu = kapur::Menu::create();
-    for (kapur::MenuItemImage* button : {buttonHome, buttonChooser, buttonNext, buttonPrevious}) {
-        menu->addChild(button);
-    }
-    menu->setPosition(0, 0);
-    addChild(menu, 1);
+    menu = addButtonMenu(this, {buttonHome, buttonChooser, buttonNext, buttonPrevious});
 
     // Input is registered only when the layer enters the stage: before or after the ink is alike.
     setTouchEnabled(true);

@@ -5,6 +5,7 @@
 #include "ClipNode.h"
 #include "GlobalVar.h"
 #include "MoreAppsVar.h"
+#include "SceneButtons.h"
 #include "SceneMenu.h"
 #include "SceneMoves.h"
 #include "host_bridge.h"
@@ -64,10 +65,7 @@ bool SceneCollection::init() {
     buttonClose->setPosition(962, 706);
     buttonClose->runAction(kapur::RepeatForever::create(kapur::Sequence::create(
         {kapur::ScaleTo::create(1.0f, 1.2f), kapur::ScaleTo::create(1.0f, 1.0f)})));
-    menu = kapur::Menu::create();
-    menu->addChild(buttonClose);
-    menu->setPosition(0, 0);
-    addChild(menu, 5);
+    menu = addButtonMenu(this, {buttonClose}, 5);
 
     for (int i = 0; i < MoreAppsVar::totalMoreApps; ++i) {
         icons[i] = spriteAt(std::string("collections/education/") + MoreAppsVar::androidPackages[i] + ".png",

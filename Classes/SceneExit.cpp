@@ -61,12 +61,7 @@ bool SceneExit::init() {
                                                 [this](kapur::Ref* s) { ButtonReviewCallback(s); });
     buttonReview->setPosition(kReviewRest);
 
-    menu = kapur::Menu::create();
-    menu->addChild(buttonClose);
-    menu->addChild(buttonNantiSaja);
-    menu->addChild(buttonReview);
-    menu->setPosition(0, 0);
-    addChild(menu, 1);
+    menu = addButtonMenu(this, {buttonClose, buttonNantiSaja, buttonReview});
 
     setTouchEnabled(true);
     setKeypadEnabled(true);

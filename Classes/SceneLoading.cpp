@@ -1,6 +1,7 @@
 #include "SceneLoading.h"
 
 #include "GlobalVar.h"
+#include "SceneButtons.h"
 #include "SceneMenu.h"
 #include "SceneMoves.h"
 #include "kapur/actions.h"
@@ -54,9 +55,7 @@ bool SceneLoading::init() {
     addChild(loadingText);
     addChild(title);
 
-    menu = kapur::Menu::create();
-    menu->setPosition(0, 0);
-    addChild(menu, 1);
+    menu = addButtonMenu(this, {});
     setTouchEnabled(true);
     setKeypadEnabled(true);
     playOpening();

@@ -1,7 +1,9 @@
 #include "ScenePersetujuan.h"
 
 #include <cstdio>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "GlobalVar.h"
 #include "SceneButtons.h"
@@ -124,13 +126,9 @@ bool ScenePersetujuan::init() {
         buttonChoose[i]->setPosition(kChooseX[i], kChooseY);
     }
 
-    menu = kapur::Menu::create();
-    menu->addChild(buttonClose);
-    menu->addChild(buttonUndo);
-    menu->addChild(buttonOpen);
-    for (kapur::MenuItemImage* button : buttonChoose) menu->addChild(button);
-    menu->setPosition(0, 0);
-    addChild(menu, 1);
+    std::vector<kapur::MenuItem*> buttons{buttonClose, buttonUndo, buttonOpen};
+    buttons.insert(buttons.end(), std::begin(buttonChoose), std::end(buttonChoose));
+    menu = addButtonMenu(this, buttons);
 
     setTouchEnabled(true);
     setKeypadEnabled(true);

@@ -87,11 +87,7 @@ bool ScenePilihLaporan::init() {
     buttonClose = kapur::MenuItemImage::create("gfx/ButtonClose1.png", "gfx/ButtonClose2.png",
                                                [this](kapur::Ref* s) { ButtonCloseCallback(s); });
     buttonClose->setPosition(kCloseRest);
-    menu = kapur::Menu::create();
-    menu->addChild(buttonHome);
-    menu->addChild(buttonClose);
-    menu->setPosition(0, 0);
-    addChild(menu, 1);
+    menu = addButtonMenu(this, {buttonHome, buttonClose});
 
     setTouchEnabled(true);
     setKeypadEnabled(true);

@@ -1,6 +1,8 @@
 #include "ScenePlay01MenulisAngka.h"
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "CharacterTables.h"
 #include "CustomVar.h"
@@ -161,14 +163,9 @@ bool ScenePlay01MenulisAngka::init() {
                                               [this](kapur::Ref* s) { ButtonHomeCallback(s); });
     buttonHome->setPosition(kHomePosition);
 
-    menu = kapur::Menu::create();
-    for (kapur::MenuItemToggle* light : lights) menu->addChild(light);
-    for (kapur::MenuItem* item : std::vector<kapur::MenuItem*>{buttonBintang, buttonDown, buttonHome, buttonPagar,
-                                                               buttonUp}) {
-        menu->addChild(item);
-    }
-    menu->setPosition(0, 0);
-    addChild(menu, 1);
+    std::vector<kapur::MenuItem*> buttons(std::begin(lights), std::end(lights));
+    buttons.insert(buttons.end(), {buttonBintang, buttonDown, buttonHome, buttonPagar, buttonUp});
+    menu = addButtonMenu(this, buttons);
 
     // Where each node rests, and where it comes from and goes to: the panel and the insects
     // from the right, the telephone and its keys from the left. Every node is at rest by now.

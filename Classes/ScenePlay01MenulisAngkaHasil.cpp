@@ -274,14 +274,10 @@ bool ScenePlay01MenulisAngkaHasil::init() {
     }
 
     // Where two items overlap, the first in this order takes the touch.
-    keypad = kapur::Menu::create();
-    for (kapur::MenuItemImage* item : {buttonClose, buttonHome, keys[kKeyCall], keys[kKeyStop], keys[kKeyBintang],
-                                       keys[kKeyPagar], keys[2], keys[1], keys[3], keys[5], keys[4], keys[0],
-                                       keys[7], keys[6], keys[8], keys[9]}) {
-        keypad->addChild(item);
-    }
-    keypad->setPosition(0, 0);
-    addChild(keypad, kKeypadZOrder);
+    keypad = addButtonMenu(this, {buttonClose, buttonHome, keys[kKeyCall], keys[kKeyStop], keys[kKeyBintang],
+                                  keys[kKeyPagar], keys[2], keys[1], keys[3], keys[5], keys[4], keys[0], keys[7],
+                                  keys[6], keys[8], keys[9]},
+                           kKeypadZOrder);
 
     setTouchEnabled(true);
     setKeypadEnabled(true);

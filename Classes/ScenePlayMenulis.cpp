@@ -166,11 +166,7 @@ bool ScenePlayMenulis::init() {
     buttonHome = kapur::MenuItemImage::create("gfx/ButtonHome1.png", "gfx/ButtonHome2.png",
                                               [this](kapur::Ref* sender) { ButtonHomeCallback(sender); });
     buttonHome->setPosition(kHome);
-    menu = kapur::Menu::create();
-    menu->addChild(buttonClose);
-    menu->addChild(buttonHome);
-    menu->setPosition(0, 0);
-    addChild(menu, 1);
+    menu = addButtonMenu(this, {buttonClose, buttonHome});
     tracing.addFeedbackCharacters(this);
     tracing.addInk(this);
 

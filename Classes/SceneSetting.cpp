@@ -77,12 +77,8 @@ bool SceneSetting::init() {
     buttonSticker = button("Sticker", kStickerButtonRest, [this](kapur::Ref* s) { ButtonStickerCallback(s); });
     buttonRate = button("Rate", kRateRest, [this](kapur::Ref* s) { ButtonRateCallback(s); });
 
-    menu = kapur::Menu::create();
-    for (kapur::MenuItemImage* item :
-         {buttonBack, buttonFacebook, buttonLaporan, buttonMail, buttonMore, buttonSticker, buttonRate})
-        menu->addChild(item);
-    menu->setPosition(0, 0);
-    addChild(menu, 1);
+    menu = addButtonMenu(this, {buttonBack, buttonFacebook, buttonLaporan, buttonMail, buttonMore, buttonSticker,
+                                buttonRate});
 
     setTouchEnabled(true);
     setKeypadEnabled(true);
