@@ -224,6 +224,82 @@ TEST_F(GlRendererTest, ARendererMadeBeforeTheOldOneGoesKeepsHearingOfReleasedTex
     EXPECT_EQ(newer->stats().textureBytes, 0);
 }
 
+TEST_F(GlRendererTest, PreparedTexturesUploadAtTheCallAndNotAtTheirFirstDraw) {
+    // Before the first frame, as when the game's first scene prepares its images.
+    TextureHandle file = makeQuadrantTexture("gfx/Quadrants.png");
+    TextureHandle generated(new Texture(makeImage(1, 1, {kBlue}), ""));
+    TextureHandle empty(new Texture(Image{}, "gfx/Missing.png"));
+    renderer->prepareTextures({file.get(), nullptr, generated.get(), empty.get()});
+    EXPECT_EQ(renderer->stats().totalTextureUploads, 2);
+    EXPECT_EQ(renderer->stats().textureUploads, 0) << "not a frame's upload";
+    EXPECT_EQ(renderer->stats().textureBytes, 2 * 2 * 4 + 1 * 1 * 4);
+    EXPECT_TRUE(file->pixels().empty()) << "a file texture's pixels are dropped once uploaded";
+    renderer->prepareTextures({file.get(), generated.get()});
+    EXPECT_EQ(renderer->stats().totalTextureUploads, 2) << "prepared twice, uploaded once";
+
+    begin();
+    Vertex v[4];
+    makeQuad(0, 0, 200, 200, kWhite, v);
+    renderer->drawQuad(file.get(), v);
+    makeQuad(300, 0, 100, 100, kWhite, v);
+    renderer->drawQuad(generated.get(), v);
+    const Image frame = endAndRead();
+    EXPECT_EQ(renderer->stats().textureUploads, 0);
+    EXPECT_EQ(renderer->stats().drawCalls, 1) << "both on one page";
+    EXPECT_TRUE(colourNear(pixelAt(frame, 50, 150), kRedPixel, 3));
+    EXPECT_TRUE(colourNear(pixelAt(frame, 150, 50), kWhitePixel, 3));
+    EXPECT_EQ(pixelAt(frame, 350, 50), (Rgba{0, 0, 255, 255}));
+
+    // A released prepared texture is gone from the device and from the renderer's list.
+    generated.reset();
+    EXPECT_EQ(renderer->stats().textureBytes, 2 * 2 * 4);
+    begin();
+    renderer->endFrame();
+    EXPECT_EQ(renderer->stats().textureUploads, 0);
+}
+
+TEST_F(GlRendererTest, PreparedTexturesAreOnTheDeviceAfterFullPagesMadeRoom) {
+    // 600 x 600 images, nine to a page: 40 of them are more than the pages the atlas keeps.
+    std::vector<TextureHandle> big;
+    for (int i = 0; i < 40; ++i) {
+        const Color4B colour{uint8_t(i * 6), 0, 0, 255};
+        big.emplace_back(new Texture(makeImage(600, 600, std::vector<Color4B>(600 * 600, colour)), ""));
+    }
+    struct Case {
+        const char* what;
+        int imagesPerFrame;
+        long long preparedUploads;  // of the prepared texture, first upload included
+    };
+    const Case cases[] = {
+        // Images gone from the screen make room; the prepared one, never drawn, keeps its place.
+        {"one new image a frame", 1, 1},
+        // Every image not drawn yet in that frame gives up its place; the prepared one comes
+        // back at the frame's end.
+        {"a frame with more than the pages hold", 40, 2},
+    };
+    for (const Case& c : cases) {
+        renderer.reset(new GlRenderer);
+        TextureHandle prepared = makeQuadrantTexture();
+        renderer->prepareTextures({prepared.get()});
+        Vertex v[4];
+        makeQuad(0, 0, 10, 10, kWhite, v);
+        for (size_t i = 0; i < big.size();) {
+            begin();
+            for (int n = 0; n < c.imagesPerFrame && i < big.size(); ++n) renderer->drawQuad(big[i++].get(), v);
+            renderer->endFrame();
+        }
+        EXPECT_EQ(renderer->stats().totalTextureUploads, 40 + c.preparedUploads) << c.what;
+        begin();
+        makeQuad(0, 0, 200, 200, kWhite, v);
+        renderer->drawQuad(prepared.get(), v);
+        const Image frame = endAndRead();
+        EXPECT_EQ(renderer->stats().textureUploads, 0) << c.what;
+        EXPECT_TRUE(colourNear(pixelAt(frame, 50, 150), kRedPixel, 3)) << c.what;
+        EXPECT_TRUE(colourNear(pixelAt(frame, 150, 50), kWhitePixel, 3)) << c.what;
+        EXPECT_LE(renderer->stats().deviceBytes, 5LL * 2048 * 2048 * 4) << c.what;
+    }
+}
+
 TEST_F(GlRendererTest, ScissorKeepsDrawingInsideTheBandAtAnyFrameSize) {
     struct Case {
         int width, height;

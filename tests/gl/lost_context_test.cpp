@@ -66,5 +66,32 @@ TEST_F(LostContextTest, RestoreStepsRenderTheSameFrameAsBeforeTheLoss) {
     EXPECT_EQ(pixelAt(after, 220, 500), (Rgba{0, 0, 0, 255})) << "the ink came back";
 }
 
+TEST_F(LostContextTest, PreparedTexturesComeBackInTheFirstFrameOfTheNewContext) {
+    std::unique_ptr<Texture, ReleaseRef> shown(new Texture(gradient(), ""));
+    std::unique_ptr<Texture, ReleaseRef> later(new Texture(makeImage(1, 1, {{0, 200, 0, 255}}), ""));
+    renderer->prepareTextures({later.get()});
+    DotList ink;
+    drawScene(*shown, ink);
+
+    context.destroy();
+    ASSERT_TRUE(context.create(1024, 768)) << context.error();
+    renderer->invalidateDeviceObjects();
+    renderer->reloadShaders();
+    shown->reloadFromSource();
+    later->reloadFromSource();
+    renderer->restoreDefaultState();
+
+    const Image first = drawScene(*shown, ink);
+    EXPECT_EQ(renderer->stats().textureUploads, 2) << "what the frame drew, then the prepared one";
+    EXPECT_EQ(pixelAt(first, 220, 150), pixelAt(drawScene(*shown, ink), 220, 150));
+    begin();
+    Vertex v[4];
+    makeQuad(0, 0, 100, 100, {255, 255, 255, 255}, v);
+    renderer->drawQuad(later.get(), v);
+    const Image next = endAndRead();
+    EXPECT_EQ(renderer->stats().textureUploads, 0);
+    EXPECT_EQ(pixelAt(next, 50, 50), (Rgba{0, 200, 0, 255}));
+}
+
 }  // namespace
 }  // namespace kapur::testing

@@ -172,6 +172,30 @@ TEST_F(FileTextureTest, LostContextRestoreBringsBackFileTexturesAndInk) {
     EXPECT_TRUE(after.pixels == before.pixels);
 }
 
+TEST_F(FileTextureTest, ImagesPreparedThroughTheCacheUploadThenAndNotWhenFirstShown) {
+    Scene* scene = Scene::create();
+    Director::get().runWithScene(scene);
+    frame();
+    const long long before = renderer->stats().totalTextureUploads;
+    const std::vector<Texture*> prepared = TextureCache::shared().prepareImages({"gfx/Quadrants.png", "gfx/Missing.png"});
+    ASSERT_EQ(prepared.size(), 2u);
+    EXPECT_EQ(renderer->stats().totalTextureUploads, before + 1) << "the missing image uploads nothing";
+    EXPECT_EQ(prepared[0], TextureCache::shared().addImage("gfx/Quadrants.png"));
+    EXPECT_EQ(prepared[1]->pixelWidth(), 0);
+
+    // Shown a while later by a sprite made then, as the menu's corner icon is.
+    frame();
+    Sprite* sprite = Sprite::create("gfx/Quadrants.png");
+    sprite->setScale(100);
+    sprite->setAnchorPoint({0, 0});
+    sprite->setPosition(100, 100);
+    scene->addChild(sprite);
+    const Image shown = frame();
+    EXPECT_EQ(renderer->stats().textureUploads, 0);
+    EXPECT_EQ(renderer->stats().totalTextureUploads, before + 1);
+    expectQuadrants(shown, 100, 100, red, green, blue, white);
+}
+
 TEST_F(FileTextureTest, ANewRendererDecodesAgainWhatAnEarlierOneUploaded) {
     Scene* scene = Scene::create();
     Sprite* sprite = Sprite::create("gfx/Quadrants.png");

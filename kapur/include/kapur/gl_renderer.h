@@ -4,16 +4,21 @@
 // image with a one-pixel border copied from its edge, so it samples as if clamped), and
 // colour quads sample a white block of the page, so a screen's sprites of different images
 // go out as one draw call per page run; images too large for a page keep a texture of their
-// own. When three pages are full, all of them are emptied and what is drawn next is packed
-// again (at most once a frame; file textures decode again from their source). Every dot list is kept in a framebuffer-sized canvas texture to which only new dots
-// are added, so ink costs the same per frame however much of it there is.
+// own. When three pages are full, images not drawn in this frame or the last make room; if
+// that is not enough, once a frame every image not drawn yet in this frame gives up its place
+// (at the switch to a new scene: the old scene's), and only then is a page added. An image that
+// lost its place uploads again when next drawn (file textures decode again from their source);
+// prepared textures come back at the end of that frame. Every dot list is kept in a
+// framebuffer-sized canvas texture to which only new dots are added, so ink costs the same per
+// frame however much of it there is.
 //
-// Textures upload on first use and again when dirty; file textures then drop their pixels
-// (a file texture this renderer never uploaded is decoded again from its source). Dot
-// canvases that go unused for half a second are freed and redrawn from the list if needed.
+// Textures upload on first use (or when prepared) and again when dirty; file textures then
+// drop their pixels (a file texture this renderer never uploaded is decoded again from its
+// source). Dot canvases that go unused for half a second are freed and redrawn from the list
+// if needed.
 //
 // Needs a current ES 2 context for every call except construction; device objects are made
-// on the first frame. Destroy the renderer while its context is still current.
+// on the first frame (or the first prepareTextures). Destroy the renderer while its context is still current.
 #pragma once
 #include <memory>
 
@@ -36,6 +41,9 @@ public:
     void drawDots(DotList& list, const Affine& toScene, uint8_t opacity) override;
     void setScissor(const Rect* designRect) override;
     void endFrame() override;
+    // Uploads at once. While they live, the textures are left off the device no longer than to
+    // the end of a frame: one whose atlas was repacked, or the first after a lost context.
+    void prepareTextures(const std::vector<Texture*>& textures) override;
 
     // Reads the framebuffer the last frame went to; call it before the window's swap.
     bool readPixels(Image& out) override;

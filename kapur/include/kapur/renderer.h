@@ -35,7 +35,7 @@ struct DotList {
 
 struct RenderStats {
     int drawCalls = 0;       // this frame
-    int textureUploads = 0;  // this frame
+    int textureUploads = 0;  // this frame (those of prepareTextures between frames count in the total only)
     long long totalTextureUploads = 0;
     long long textureBytes = 0;  // pixels of the textures (and dot canvases) now resident
     long long deviceBytes = 0;   // what the device holds for them: whole atlas pages included
@@ -58,6 +58,13 @@ public:
     // Scissor rectangle in design points (converted to pixels by the backend); null = off.
     virtual void setScissor(const Rect* designRect) = 0;
     virtual void endFrame() = 0;
+
+    // Images a scene will show later (a cycling icon, a picture that appears on a touch): the
+    // backend puts them on the device now, so that their first draw costs nothing. They stay
+    // there while they live: a repacked atlas or a lost context brings them back within that
+    // frame. Null and empty textures are skipped. Call between frames (as a scene is built)
+    // or during one; the caller keeps the textures alive as long as it may show them.
+    virtual void prepareTextures(const std::vector<Texture*>& textures) { (void)textures; }
 
     // Reads the last finished frame (top row first, straight alpha). False if unsupported.
     virtual bool readPixels(Image& out) { (void)out; return false; }

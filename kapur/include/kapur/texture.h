@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kapur/image.h"
 #include "kapur/ref.h"
@@ -57,6 +58,11 @@ public:
     // Decodes "relative asset path" once and keeps it. A missing or broken file gives a
     // 0 x 0 texture (shows nothing) rather than null. The cache holds one reference.
     Texture* addImage(const std::string& relativePath);
+    // addImage for each, and the director's renderer puts them on the device now: for images
+    // a scene shows only later, so that nothing uploads while it runs. The caller retains them
+    // for as long as it may show them (the cache frees images nobody else holds at the next
+    // scene switch).
+    std::vector<Texture*> prepareImages(const std::vector<std::string>& relativePaths);
     // Frees textures that only the cache still holds (called when a scene is replaced).
     void removeUnusedTextures();
     void removeAll();

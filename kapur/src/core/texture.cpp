@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "kapur/assets.h"
+#include "kapur/director.h"
+#include "kapur/renderer.h"
 
 namespace kapur {
 
@@ -56,6 +58,14 @@ Texture* TextureCache::addImage(const std::string& relativePath) {
     Texture* texture = new Texture(std::move(image), relativePath);
     textures_[relativePath] = texture;
     return texture;
+}
+
+std::vector<Texture*> TextureCache::prepareImages(const std::vector<std::string>& relativePaths) {
+    std::vector<Texture*> images;
+    images.reserve(relativePaths.size());
+    for (const std::string& path : relativePaths) images.push_back(addImage(path));
+    if (Renderer* renderer = Director::get().renderer()) renderer->prepareTextures(images);
+    return images;
 }
 
 void TextureCache::removeUnusedTextures() {

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstddef>
 #include <unordered_map>
 
@@ -26,7 +27,7 @@ constexpr long long kIdleCanvasFrames = 30;
 // Atlas pages are this many pixels a side (less on a device whose limit is lower). Four
 // full-screen backgrounds' worth; 16 MB each.
 constexpr int kAtlasPageSide = 2048;
-// More pages than this and they are all emptied and packed again with what is drawn next.
+// With this many pages full, images make room for new ones before another page is added.
 constexpr int kMaxAtlasPages = 3;
 // Every image sits in a border this wide copied from its edge pixels, so that linear
 // filtering at its edge reads the image itself, as clamping to the edge would.
@@ -40,6 +41,7 @@ struct ResidentTexture {
     int width = 0, height = 0;
     GLuint name = 0;  // the page's texture, or the texture of its own
     AtlasBox box;     // page -1: a texture of its own, no border
+    long long lastDrawnFrame = 0;  // or placed: a new image counts as drawn in its frame
     // Texture coordinates of the image inside `name`: u' = u0 + u * du, v' = v0 + v * dv.
     float u0 = 0, v0 = 0, du = 1, dv = 1;
 };
@@ -124,13 +126,16 @@ struct GlRenderer::Device {
     GLuint batchTexture = 0;  // texture of the staged quads
     AtlasPacker packer{kAtlasPageSide};  // its side is set on the first frame
     std::vector<AtlasPage> pages;        // by packer page
-    bool repackedThisFrame = false;
+    bool repackedThisFrame = false;  // every image not drawn yet this frame gave up its place
     bool boxFreedSinceFlush = false;  // a new image may then land where a staged quad samples
     GLint maxTextureSize = 0;  // pixels per side; the driver refuses larger images
     bool canvasRefused = false;  // said once in the log, not every frame
 
     std::unordered_map<unsigned, ResidentTexture> textures;  // by Texture::deviceHandle
     std::unordered_map<unsigned, DotCanvas> canvases;      // by DotList::backendId
+    // Textures a scene said it will show, in the order it said so; they leave this list when
+    // they are released.
+    std::vector<Texture*> prepared;
 
     // This frame.
     bool frameOpen = false;
@@ -294,20 +299,36 @@ struct GlRenderer::Device {
         }
     }
 
-    // Every page emptied: the textures on them upload again when next drawn.
-    void emptyAtlas() {
-        flushQuads();
+    bool isPrepared(const Texture* texture) const {
+        return std::find(prepared.begin(), prepared.end(), texture) != prepared.end();
+    }
+
+    // Atlas images last drawn before `frame` give up their places (prepared ones too when
+    // `evenPrepared`); they upload again when next drawn. True when any did.
+    bool evictDrawnBefore(long long frame, bool evenPrepared) {
+        bool any = false;
         for (auto it = textures.begin(); it != textures.end();) {
-            if (it->second.box.page >= 0) {
-                stats.textureBytes -= it->second.bytes;
-                it = textures.erase(it);
-            } else {
+            const ResidentTexture& slot = it->second;
+            if (slot.box.page < 0 || slot.lastDrawnFrame >= frame || (!evenPrepared && isPrepared(slot.owner))) {
                 ++it;
+                continue;
             }
+            packer.release(slot.box);
+            stats.textureBytes -= slot.bytes;
+            it = textures.erase(it);
+            any = true;
         }
-        for (AtlasPage& page : pages) releasePageTexture(page);
-        pages.clear();
-        packer.clear();
+        // Quads already staged may sample a freed box: they go out before it is written.
+        if (any) boxFreedSinceFlush = true;
+        return any;
+    }
+
+    // Prepared textures that lost their places (a repacked atlas, a lost context) go back.
+    void restorePrepared() {
+        for (size_t i = 0; i < prepared.size(); ++i) {
+            Texture& texture = *prepared[i];
+            if (texture.pixelWidth() > 0 && !ownsHandle(texture)) residentTexture(texture);
+        }
     }
 
     // A box for an image of width x height plus its border; page -1 when it takes a texture
@@ -318,21 +339,31 @@ struct GlRenderer::Device {
         // The page being batched first: images drawn one after another stay on one page, so
         // a screen whose images take two pages still draws them in two runs, not interleaved.
         for (size_t page = 0; page < pages.size(); ++page) {
-            if (pages[page].name != batchTexture) continue;
+            if (!pages[page].name || pages[page].name != batchTexture) continue;
             const AtlasBox box = packer.placeOn(int(page), w, h);
             if (box.page >= 0) return box;
         }
-        AtlasBox box = packer.place(w, h);
-        if (box.page >= 0) {
-            if (!pages[size_t(box.page)].name) makePageTexture(pages[size_t(box.page)]);
-            return box;
+        AtlasBox box = placeOnAnyPage(w, h);
+        if (box.page >= 0) return box;
+        if (packer.pageCount() >= kMaxAtlasPages) {
+            // First images gone from the screen for a frame or more, then (once a frame, as at
+            // a scene switch, where the old scene's images were drawn last frame) every image
+            // this frame has not drawn yet.
+            if (evictDrawnBefore(frameNumber - 1, false)) box = placeOnAnyPage(w, h);
+            if (box.page < 0 && !repackedThisFrame) {
+                repackedThisFrame = true;
+                if (evictDrawnBefore(frameNumber, true)) box = placeOnAnyPage(w, h);
+            }
+            if (box.page >= 0) return box;
         }
-        if (packer.pageCount() >= kMaxAtlasPages && !repackedThisFrame) {
-            repackedThisFrame = true;
-            emptyAtlas();
-        }
-        addAtlasPage();
-        return packer.place(w, h);
+        const int page = addAtlasPage();
+        return packer.placeOn(page, w, h);
+    }
+
+    AtlasBox placeOnAnyPage(int w, int h) {
+        const AtlasBox box = packer.place(w, h);
+        if (box.page >= 0 && !pages[size_t(box.page)].name) makePageTexture(pages[size_t(box.page)]);
+        return box;
     }
 
     void uploadInto(ResidentTexture& slot, const Image& image) {
@@ -352,7 +383,11 @@ struct GlRenderer::Device {
     // Where `texture` is drawn from, uploading it first when needed; null = draw nothing.
     const ResidentTexture* residentTexture(Texture& texture) {
         const bool resident = ownsHandle(texture);
-        if (resident && !texture.dirty) return &textures[texture.deviceHandle];
+        if (resident && !texture.dirty) {
+            ResidentTexture& slot = textures[texture.deviceHandle];
+            slot.lastDrawnFrame = frameNumber;
+            return &slot;
+        }
         // A file texture uploaded by an earlier renderer (or context, or an emptied atlas) and
         // not reloaded since has dropped its pixels: decode it again. One that never decoded
         // stays 0 x 0 and is skipped.
@@ -403,8 +438,9 @@ struct GlRenderer::Device {
             }
             stats.textureBytes += slot.bytes;
         }
+        slot.lastDrawnFrame = frameNumber;
         uploadInto(slot, image);
-        ++stats.textureUploads;
+        if (frameOpen) ++stats.textureUploads;
         ++stats.totalTextureUploads;
         texture.deviceHandle = handle;
         texture.dirty = false;
@@ -547,17 +583,24 @@ namespace {
 // The renderer that is the texture release listener: the newest one. A renderer replaced by
 // a newer one must not take the newer one's hook away when it goes.
 GlRenderer* g_listeningRenderer = nullptr;
+// Every renderer alive: the listener tells them all when a prepared texture goes.
+std::vector<GlRenderer*> g_renderers;
 }  // namespace
 
 GlRenderer::GlRenderer() : device_(new Device) {
     setTextureReleaseListener(this);
     g_listeningRenderer = this;
+    g_renderers.push_back(this);
 }
 
 GlRenderer::~GlRenderer() {
+    g_renderers.erase(std::find(g_renderers.begin(), g_renderers.end(), this));
     if (g_listeningRenderer == this) {
         setTextureReleaseListener(nullptr);
         g_listeningRenderer = nullptr;
+        // Older renderers hear of no release from now on: what they were told to prepare may
+        // go away unseen, so they forget it.
+        for (GlRenderer* older : g_renderers) older->device_->prepared.clear();
     }
     device_->deleteAllObjects();
 }
@@ -642,11 +685,22 @@ void GlRenderer::endFrame() {
     Device& d = *device_;
     if (!d.frameOpen) return;
     d.flushQuads();
+    d.restorePrepared();
     d.freeIdleCanvases();
     d.releaseEmptyPages();
     if (d.scissorOn) glDisable(GL_SCISSOR_TEST);
     d.scissorOn = false;
     d.frameOpen = false;
+}
+
+void GlRenderer::prepareTextures(const std::vector<Texture*>& textures) {
+    Device& d = *device_;
+    if (!d.frameOpen) d.createMissingObjects();
+    for (Texture* texture : textures) {
+        if (!texture || texture->pixelWidth() <= 0) continue;
+        if (!d.isPrepared(texture)) d.prepared.push_back(texture);
+        d.residentTexture(*texture);
+    }
 }
 
 bool GlRenderer::readPixels(Image& out) {
@@ -691,6 +745,10 @@ void GlRenderer::restoreDefaultState() { device_->applyDefaultState(); }
 RenderStats GlRenderer::stats() const { return device_->stats; }
 
 void GlRenderer::textureReleased(Texture& texture) {
+    for (GlRenderer* renderer : g_renderers) {
+        std::vector<Texture*>& prepared = renderer->device_->prepared;
+        prepared.erase(std::remove(prepared.begin(), prepared.end(), &texture), prepared.end());
+    }
     Device& d = *device_;
     if (!d.ownsHandle(texture)) return;
     d.forgetTexture(texture.deviceHandle);
