@@ -6,6 +6,7 @@
 #include "GlobalVar.h"
 #include "SceneButtons.h"
 #include "SceneMenu.h"
+#include "SceneMoves.h"
 #include "kapur/actions.h"
 #include "kapur/audio.h"
 #include "kapur/director.h"
@@ -99,17 +100,12 @@ void LetterWritingScene::playOpening() {
         insects[i]->setPosition(kInsectPositions[i].x, kInsectPositions[i].y + kEntranceRise);
         insects[i]->runAction(kapur::EaseBackOut::create(move(kInsectPositions[i])));
     }
-    buttonHome->setPosition(setup_.home.away);
-    buttonHome->runAction(afterDelay(move(setup_.home.at)));
-    buttonChooser->setPosition(setup_.chooser.away);
-    buttonChooser->runAction(afterDelay(move(setup_.chooser.at)));
-    buttonNext->setPosition(setup_.next.away);
-    buttonNext->runAction(afterDelay(kapur::EaseBackOut::create(move(setup_.next.at))));
-    buttonPrevious->setPosition(setup_.previous.away);
-    buttonPrevious->runAction(afterDelay(kapur::EaseBackOut::create(move(setup_.previous.at))));
+    slideIn(buttonHome, setup_.home.away, setup_.home.at, kMoveDelay);
+    slideIn(buttonChooser, setup_.chooser.away, setup_.chooser.at, kMoveDelay);
+    easeIn(buttonNext, setup_.next.away, setup_.next.at, kMoveDelay);
+    easeIn(buttonPrevious, setup_.previous.away, setup_.previous.at, kMoveDelay);
 
-    runAction(kapur::Sequence::create({kapur::DelayTime::create(kOpeningSeconds),
-                                       kapur::CallFunc::create([this] { afterOpening(); })}));
+    runAction(callAfter(kOpeningSeconds, [this] { afterOpening(); }));
 }
 
 void LetterWritingScene::afterOpening() {

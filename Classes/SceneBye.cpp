@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "GlobalVar.h"
+#include "SceneMoves.h"
 #include "kapur/actions.h"
 #include "kapur/animation.h"
 #include "kapur/audio.h"
@@ -65,8 +66,7 @@ void SceneBye::playOpening() {
         kapur::EaseBackOut::create(kapur::ScaleTo::create(kPopSeconds, 1.0f)),
         kapur::Animate::create(waving),
     }));
-    runAction(kapur::Sequence::create({kapur::DelayTime::create(kSecondsToExit),
-                                       kapur::CallFunc::create([this] { exitApp(); })}));
+    runAction(callAfter(kSecondsToExit, [this] { exitApp(); }));
 }
 
 void SceneBye::exitApp() { GlobalVar::jniExitApp(); }

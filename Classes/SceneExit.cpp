@@ -78,8 +78,7 @@ void SceneExit::playOpening() {
     easeIn(buttonNantiSaja, {-200, 720}, kLaterRest, 0.1f);
     easeIn(buttonReview, {512, -206}, kReviewRest, 0.2f);
     // The buttons answer from the next frame on, while the panel still moves in.
-    runAction(kapur::Sequence::create({kapur::DelayTime::create(0),
-                                       kapur::CallFunc::create([this] { afterOpening(); })}));
+    runAction(callAfter(0, [this] { afterOpening(); }));
 }
 
 void SceneExit::afterOpening() { frozen = false; }

@@ -1,5 +1,7 @@
 #include "SceneMoves.h"
 
+#include <utility>
+
 #include "kapur/actions.h"
 #include "kapur/sprite.h"
 
@@ -11,6 +13,10 @@ kapur::Sprite* spriteAt(const std::string& file, kapur::Vec2 at) {
 
 kapur::FiniteTimeAction* afterDelay(float delay, kapur::FiniteTimeAction* action) {
     return kapur::Sequence::create({kapur::DelayTime::create(delay), action});
+}
+
+kapur::FiniteTimeAction* callAfter(float delay, std::function<void()> call) {
+    return afterDelay(delay, kapur::CallFunc::create(std::move(call)));
 }
 
 void easeIn(kapur::Node* node, kapur::Vec2 from, kapur::Vec2 to, float delay) {

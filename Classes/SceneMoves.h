@@ -1,7 +1,8 @@
 // The pieces that the scenes' builds, openings and closings are made of: a sprite put in its
-// place, a delay before an action, and the common 0.9 s entrance and exit moves. Design points
+// place, a delay before an action or a call, and the common 0.9 s entrance and exit moves. Design points
 // and seconds; every action is run on the node it moves.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "kapur/types.h"
@@ -20,6 +21,8 @@ kapur::Sprite* spriteAt(const std::string& file, kapur::Vec2 at);
 
 // `action` after `delay` seconds.
 kapur::FiniteTimeAction* afterDelay(float delay, kapur::FiniteTimeAction* action);
+// `call` after `delay` seconds. Stopping the action before then cancels the call.
+kapur::FiniteTimeAction* callAfter(float delay, std::function<void()> call);
 
 // Puts `node` at `from`; after `delay` it moves to `to` in 0.9 s with a slight overshoot
 // (ease-back-out): the common entrance.

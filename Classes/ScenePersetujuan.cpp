@@ -152,8 +152,7 @@ void ScenePersetujuan::playOpening() {
     popIn(buttonOpen, 2.0f);
     popIn(gatePanel, 0.9f);
     popIn(buttonUndo, 0.9f);
-    runAction(kapur::Sequence::create({kapur::DelayTime::create(1.0f),
-                                       kapur::CallFunc::create([this] { afterOpening(); })}));
+    runAction(callAfter(1.0f, [this] { afterOpening(); }));
 }
 
 void ScenePersetujuan::afterOpening() { frozen = false; }
@@ -218,8 +217,7 @@ void ScenePersetujuan::playClosing() {
         easeOut(clue[place], kClueRest[place] + kapur::Vec2{0, 900});
     }
     easeOut(gatePanel, {512, 1384});
-    runAction(kapur::Sequence::create({kapur::DelayTime::create(kSceneMoveSeconds),
-                                       kapur::CallFunc::create([this] { afterClosing(); })}));
+    runAction(callAfter(kSceneMoveSeconds, [this] { afterClosing(); }));
 }
 
 void ScenePersetujuan::afterClosing() {

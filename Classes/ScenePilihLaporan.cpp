@@ -109,8 +109,7 @@ void ScenePilihLaporan::playOpening() {
     slideIn(buttonHome, kHomeAway, kHomeRest, 0.5f);
     slideIn(buttonClose, kCloseAway, kCloseRest, 0.8f);
     // Input comes back while the title and Close are still arriving.
-    runAction(kapur::Sequence::create({kapur::DelayTime::create(1.0f),
-                                       kapur::CallFunc::create([this] { afterOpening(); })}));
+    runAction(callAfter(1.0f, [this] { afterOpening(); }));
 }
 
 void ScenePilihLaporan::afterOpening() { frozen = false; }
@@ -131,8 +130,7 @@ void ScenePilihLaporan::playClosing() {
         label->runAction(kapur::EaseBackIn::create(kapur::MoveBy::create(kSceneMoveSeconds, {0, 1000})));
     }
     easeOut(reportPanel, {512, 1384});
-    runAction(kapur::Sequence::create({kapur::DelayTime::create(kSceneMoveSeconds),
-                                       kapur::CallFunc::create([this] { afterClosing(); })}));
+    runAction(callAfter(kSceneMoveSeconds, [this] { afterClosing(); }));
 }
 
 void ScenePilihLaporan::afterClosing() {

@@ -9,6 +9,7 @@
 #include "GlobalVar.h"
 #include "SceneButtons.h"
 #include "SceneMenu.h"
+#include "SceneMoves.h"
 #include "ScenePlay01MenulisAngkaHasil.h"
 #include "kapur/actions.h"
 #include "kapur/audio.h"
@@ -200,9 +201,7 @@ void ScenePlay01MenulisAngka::playOpening() {
         e.node->setPosition(e.start);
         e.node->runAction(kapur::EaseBackOut::create(kapur::MoveTo::create(0.9f, e.rest)));
     }
-    buttonHome->setPosition(kHomePosition.x - kSlide, kHomePosition.y + kSlide);
-    buttonHome->runAction(
-        kapur::Sequence::create({kapur::DelayTime::create(0.1f), kapur::MoveTo::create(0.9f, kHomePosition)}));
+    slideIn(buttonHome, {kHomePosition.x - kSlide, kHomePosition.y + kSlide}, kHomePosition, 0.1f);
     runAction(kapur::Sequence::create({kapur::DelayTime::create(0.9f), kapur::CallFunc::create([this] { vQuest(); }),
                                        kapur::DelayTime::create(3.0f),
                                        kapur::CallFunc::create([this] { afterOpening(); })}));
@@ -218,14 +217,9 @@ void ScenePlay01MenulisAngka::afterOpening() {
 void ScenePlay01MenulisAngka::playClosing() {
     frozen = true;
     tracing.hideCharacter();
-    for (const Entrance& e : entrances) {
-        e.node->stopAllActions();
-        e.node->runAction(kapur::EaseBackIn::create(kapur::MoveTo::create(0.9f, e.exit)));
-    }
-    buttonHome->stopAllActions();
-    buttonHome->runAction(kapur::MoveTo::create(0.9f, {kHomePosition.x - kSlide, kHomePosition.y + kSlide}));
-    runAction(kapur::Sequence::create(
-        {kapur::DelayTime::create(0.9f), kapur::CallFunc::create([this] { afterClosing(); })}));
+    for (const Entrance& e : entrances) easeOut(e.node, e.exit);
+    slideOut(buttonHome, {kHomePosition.x - kSlide, kHomePosition.y + kSlide});
+    runAction(callAfter(0.9f, [this] { afterClosing(); }));
 }
 
 void ScenePlay01MenulisAngka::afterClosing() {

@@ -7,6 +7,7 @@
 #include "GlobalVar.h"
 #include "SceneButtons.h"
 #include "SceneMenu.h"
+#include "SceneMoves.h"
 #include "ScenePlay01MenulisAngka.h"
 #include "kapur/actions.h"
 #include "kapur/animation.h"
@@ -291,8 +292,7 @@ void ScenePlay01MenulisAngkaHasil::playOpening() {
     frozen = true;
     statAwal();
     AnimasiHp3();
-    runAction(kapur::Sequence::create({kapur::DelayTime::create(1.0f),
-                                       kapur::CallFunc::create([this] { afterOpening(); })}));
+    runAction(callAfter(1.0f, [this] { afterOpening(); }));
     animasiAwal();
 }
 
@@ -371,8 +371,7 @@ void ScenePlay01MenulisAngkaHasil::pressDigitKey(int digit) {
     GlobalVar::playEffect(digitName("sfx/touchtone%d", digit));
     keys[digit]->setEnabled(false);
     const Step step = kReenable[digit];
-    keys[digit]->runAction(kapur::Sequence::create(
-        {kapur::DelayTime::create(0.3f), kapur::CallFunc::create([this, step] { (this->*step)(); })}));
+    keys[digit]->runAction(callAfter(0.3f, [this, step] { (this->*step)(); }));
 }
 
 void ScenePlay01MenulisAngkaHasil::enableDigitKey(int digit) { keys[digit]->setEnabled(true); }
@@ -386,14 +385,10 @@ void ScenePlay01MenulisAngkaHasil::playTune(kapur::MenuItemImage* pressed, const
     GlobalVar::playEffect(tune.sound);
     (this->*tune.face)();
     (this->*tune.notes)();
-    pressed->runAction(kapur::Sequence::create(
-        {kapur::DelayTime::create(tune.unlockSeconds), kapur::CallFunc::create([this] { CallBerhenti(); })}));
-    face->runAction(tagged(kapur::Sequence::create({kapur::DelayTime::create(tune.faceSeconds),
-                                                    kapur::CallFunc::create([this] { AnimasiHpBerhenti(); })}),
-                           kFaceRestoreTag));
+    pressed->runAction(callAfter(tune.unlockSeconds, [this] { CallBerhenti(); }));
+    face->runAction(tagged(callAfter(tune.faceSeconds, [this] { AnimasiHpBerhenti(); }), kFaceRestoreTag));
     ZOrderAwal();
-    leftLeg->runAction(kapur::Sequence::create(
-        {kapur::DelayTime::create(6.0f), kapur::CallFunc::create([this] { ZOrder2Awal(); })}));
+    leftLeg->runAction(callAfter(6.0f, [this] { ZOrder2Awal(); }));
     (this->*tune.dance)();
 }
 

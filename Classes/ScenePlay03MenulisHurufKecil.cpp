@@ -2,6 +2,7 @@
 
 #include "CharacterTables.h"
 #include "CustomVar.h"
+#include "SceneMoves.h"
 #include "ScenePlay03DialogPilihHuruf.h"
 #include "kapur/actions.h"
 #include "kapur/menu.h"
@@ -75,6 +76,5 @@ void ScenePlay03MenulisHurufKecil::playLeaving() {
     }
 
     stopAllActions();
-    runAction(kapur::Sequence::create({kapur::DelayTime::create(kClosingSeconds),
-                                       kapur::CallFunc::create([this] { afterClosing(); })}));
+    runAction(callAfter(kClosingSeconds, [this] { afterClosing(); }));
 }

@@ -8,6 +8,7 @@
 #include "GlobalVar.h"
 #include "SceneButtons.h"
 #include "SceneMenu.h"
+#include "SceneMoves.h"
 #include "ScenePlay04PilihWarna.h"
 #include "ScenePlay05PilihBuah.h"
 #include "ScenePlay06PilihHewan.h"
@@ -64,9 +65,6 @@ const char* backgroundOf(int category) {
 // Every entrance and exit of the scene's nodes takes 0.9 s.
 kapur::FiniteTimeAction* easedMove(kapur::Vec2 to) {
     return kapur::EaseBackOut::create(kapur::MoveTo::create(0.9f, to));
-}
-kapur::FiniteTimeAction* easedExit(kapur::Vec2 to) {
-    return kapur::EaseBackIn::create(kapur::MoveTo::create(0.9f, to));
 }
 
 TracingCanvasSetup wordSetup(int* letterNumber) {
@@ -189,15 +187,10 @@ void ScenePlayMenulis::playOpening() {
     }
     for (kapur::Sprite* top : {topPanel, picture}) {
         const kapur::Vec2 rest = top == topPanel ? kTopPanel : kPicture;
-        top->setPosition(raised(rest, kEntranceRise));
-        top->runAction(kapur::Sequence::create({kapur::DelayTime::create(0.1f), easedMove(rest)}));
+        easeIn(top, raised(rest, kEntranceRise), rest, 0.1f);
     }
-    buttonClose->setPosition(kCloseAway);
-    buttonClose->runAction(
-        kapur::Sequence::create({kapur::DelayTime::create(0.2f), kapur::MoveTo::create(0.9f, kClose)}));
-    buttonHome->setPosition(kHomeAway);
-    buttonHome->runAction(
-        kapur::Sequence::create({kapur::DelayTime::create(0.2f), kapur::MoveTo::create(0.9f, kHome)}));
+    slideIn(buttonClose, kCloseAway, kClose, 0.2f);
+    slideIn(buttonHome, kHomeAway, kHome, 0.2f);
 
     runAction(kapur::Sequence::create({
         kapur::DelayTime::create(1),
@@ -286,12 +279,8 @@ void ScenePlayMenulis::selesai() {
     frozen = false;
     tracing.hideCharacter();
 
-    panel->stopAllActions();
-    panel->runAction(easedExit(raised(kPanel, kExitRise)));
-    for (int i = 0; i < 4; ++i) {
-        insects[i]->stopAllActions();
-        insects[i]->runAction(easedExit(raised(kInsects[i], kExitRise)));
-    }
+    easeOut(panel, raised(kPanel, kExitRise));
+    for (int i = 0; i < 4; ++i) easeOut(insects[i], raised(kInsects[i], kExitRise));
 
     const bool colour = word->isColour();
     for (int i = 0; i < kObjectCount; ++i) {
@@ -349,26 +338,17 @@ void ScenePlayMenulis::playClosing() {
     }
     frozen = true;
 
-    buttonHome->stopAllActions();
-    buttonHome->runAction(kapur::MoveTo::create(0.9f, kHomeAway));
-    buttonClose->stopAllActions();
-    buttonClose->runAction(kapur::MoveTo::create(0.9f, kCloseAway));
-    topPanel->stopAllActions();
-    topPanel->runAction(easedExit(raised(kTopPanel, kExitRise)));
-    panel->stopAllActions();
-    panel->runAction(easedExit(raised(kPanel, kExitRise)));
-    picture->stopAllActions();
-    picture->runAction(easedExit(raised(kPicture, kExitRise)));
-    for (int i = 0; i < 4; ++i) {
-        insects[i]->stopAllActions();
-        insects[i]->runAction(easedExit(raised(kInsects[i], kExitRise)));
-    }
+    slideOut(buttonHome, kHomeAway);
+    slideOut(buttonClose, kCloseAway);
+    easeOut(topPanel, raised(kTopPanel, kExitRise));
+    easeOut(panel, raised(kPanel, kExitRise));
+    easeOut(picture, raised(kPicture, kExitRise));
+    for (int i = 0; i < 4; ++i) easeOut(insects[i], raised(kInsects[i], kExitRise));
     for (kapur::Sprite* object : objects) {
         object->stopAllActions();
         object->runAction(kapur::ScaleTo::create(0.2f, 0));
     }
-    runAction(kapur::Sequence::create(
-        {kapur::DelayTime::create(0.9f), kapur::CallFunc::create([this] { afterClosing(); })}));
+    runAction(callAfter(0.9f, [this] { afterClosing(); }));
 }
 
 void ScenePlayMenulis::afterClosing() {

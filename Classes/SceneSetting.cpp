@@ -100,8 +100,7 @@ void SceneSetting::playOpening() {
     slideIn(buttonBack, {1476, 709}, kBackRest, 0);
     slideIn(stripBottom, {511, -140}, kBottomStripRest, 0);
     slideIn(stripTop, {511, 909}, kTopStripRest, 0);
-    runAction(kapur::Sequence::create({kapur::DelayTime::create(1.0f),
-                                       kapur::CallFunc::create([this] { afterOpening(); })}));
+    runAction(callAfter(1.0f, [this] { afterOpening(); }));
 }
 
 void SceneSetting::afterOpening() { frozen = false; }
