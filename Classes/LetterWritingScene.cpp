@@ -113,21 +113,13 @@ void LetterWritingScene::afterOpening() {
     tracing.generateHuruf();
 }
 
-void LetterWritingScene::touchesBegan(const std::vector<kapur::Touch*>& touches) {
-    if (!touches.empty()) tracing.touchBegan(touches.front()->location());
-}
+void LetterWritingScene::touchesBegan(const std::vector<kapur::Touch*>& touches) { tracing.touchesBegan(touches); }
 
-void LetterWritingScene::touchesMoved(const std::vector<kapur::Touch*>& touches) {
-    if (!touches.empty()) tracing.touchMoved(touches.front()->location());
-}
+void LetterWritingScene::touchesMoved(const std::vector<kapur::Touch*>& touches) { tracing.touchesMoved(touches); }
 
-void LetterWritingScene::touchesEnded(const std::vector<kapur::Touch*>& touches) {
-    if (!touches.empty()) tracing.touchEnded();
-}
+void LetterWritingScene::touchesEnded(const std::vector<kapur::Touch*>& touches) { tracing.touchesEnded(touches); }
 
-void LetterWritingScene::touchesCancelled(const std::vector<kapur::Touch*>& touches) {
-    if (!touches.empty()) tracing.touchCancelled();
-}
+void LetterWritingScene::touchesCancelled(const std::vector<kapur::Touch*>& touches) { tracing.touchesCancelled(touches); }
 
 void LetterWritingScene::ButtonHomeCallback(kapur::Ref*) { leaveUnlessFrozen(*this, frozen, nextScene, 0); }
 

@@ -240,21 +240,13 @@ void ScenePlay01MenulisAngka::afterClosing() {
 
 // --- tracing ----------------------------------------------------------------------------------------
 
-void ScenePlay01MenulisAngka::touchesBegan(const std::vector<kapur::Touch*>& touches) {
-    if (!touches.empty()) tracing.touchBegan(touches.front()->location());
-}
+void ScenePlay01MenulisAngka::touchesBegan(const std::vector<kapur::Touch*>& touches) { tracing.touchesBegan(touches); }
 
-void ScenePlay01MenulisAngka::touchesMoved(const std::vector<kapur::Touch*>& touches) {
-    if (!touches.empty()) tracing.touchMoved(touches.front()->location());
-}
+void ScenePlay01MenulisAngka::touchesMoved(const std::vector<kapur::Touch*>& touches) { tracing.touchesMoved(touches); }
 
-void ScenePlay01MenulisAngka::touchesEnded(const std::vector<kapur::Touch*>& touches) {
-    if (!touches.empty()) tracing.touchEnded();
-}
+void ScenePlay01MenulisAngka::touchesEnded(const std::vector<kapur::Touch*>& touches) { tracing.touchesEnded(touches); }
 
-void ScenePlay01MenulisAngka::touchesCancelled(const std::vector<kapur::Touch*>& touches) {
-    if (!touches.empty()) tracing.touchCancelled();
-}
+void ScenePlay01MenulisAngka::touchesCancelled(const std::vector<kapur::Touch*>& touches) { tracing.touchesCancelled(touches); }
 
 std::vector<kapur::Node*> ScenePlay01MenulisAngka::dippingParts() const {
     std::vector<kapur::Node*> parts{body, tie, face};

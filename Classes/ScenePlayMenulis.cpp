@@ -314,17 +314,11 @@ void ScenePlayMenulis::touchesBegan(const std::vector<kapur::Touch*>& touches) {
     touchObjects(location);
 }
 
-void ScenePlayMenulis::touchesMoved(const std::vector<kapur::Touch*>& touches) {
-    if (!touches.empty()) tracing.touchMoved(touches.front()->location());
-}
+void ScenePlayMenulis::touchesMoved(const std::vector<kapur::Touch*>& touches) { tracing.touchesMoved(touches); }
 
-void ScenePlayMenulis::touchesEnded(const std::vector<kapur::Touch*>& touches) {
-    if (!touches.empty()) tracing.touchEnded();
-}
+void ScenePlayMenulis::touchesEnded(const std::vector<kapur::Touch*>& touches) { tracing.touchesEnded(touches); }
 
-void ScenePlayMenulis::touchesCancelled(const std::vector<kapur::Touch*>& touches) {
-    if (!touches.empty()) tracing.touchCancelled();
-}
+void ScenePlayMenulis::touchesCancelled(const std::vector<kapur::Touch*>& touches) { tracing.touchesCancelled(touches); }
 
 void ScenePlayMenulis::ButtonCloseCallback(kapur::Ref*) { leaveUnlessFrozen(*this, frozen, nextScene, kToChooser); }
 

@@ -11,6 +11,7 @@
 #include "kapur/dot_node.h"
 #include "kapur/log.h"
 #include "kapur/sprite.h"
+#include "kapur/touch.h"
 
 namespace {
 
@@ -196,6 +197,22 @@ void TracingCanvas::touchEnded() {
 }
 
 void TracingCanvas::touchCancelled() { judge_.touchCancelled(); }
+
+void TracingCanvas::touchesBegan(const std::vector<kapur::Touch*>& touches) {
+    if (!touches.empty()) touchBegan(touches.front()->location());
+}
+
+void TracingCanvas::touchesMoved(const std::vector<kapur::Touch*>& touches) {
+    if (!touches.empty()) touchMoved(touches.front()->location());
+}
+
+void TracingCanvas::touchesEnded(const std::vector<kapur::Touch*>& touches) {
+    if (!touches.empty()) touchEnded();
+}
+
+void TracingCanvas::touchesCancelled(const std::vector<kapur::Touch*>& touches) {
+    if (!touches.empty()) touchCancelled();
+}
 
 void TracingCanvas::processSample(kapur::Vec2 location, bool touchBegins) {
     ink_->addDot(location, kInkRadius, kInkColour);

@@ -13,14 +13,14 @@
 //   init():       tracing.setWritingPanel(panel); tracing.addLetterNodes(this);
 //                 tracing.addFeedbackCharacters(this); ...buttons...; tracing.addInk(this);
 //   afterOpening: frozen = false; tracing.generateHuruf();
-//   touches:      tracing.touchBegan(touches.front()->location()), touchMoved, touchEnded,
-//                 touchCancelled
+//   touches:      tracing.touchesBegan(touches), touchesMoved, touchesEnded, touchesCancelled
 //   playClosing:  frozen = true; tracing.hideCharacter(); ...
 // Digits and word writing give their own right feedback with setRightFeedback and build it
 // from rightCharacter(), sStar() and generateHuruf().
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "CharacterRecord.h"
 #include "ImageHandle.h"
@@ -31,6 +31,7 @@ namespace kapur {
 class DotNode;
 class Node;
 class Sprite;
+class Touch;
 }  // namespace kapur
 
 // The character a canvas has set up, as a tool that traces like a child needs it (the headless
@@ -123,6 +124,11 @@ public:
     void touchEnded();
     // A cancelled touch counts no stroke; it only stops the ink following that finger.
     void touchCancelled();
+    // A scene's touch handlers, as they are: the first touch of the set, nothing for an empty set.
+    void touchesBegan(const std::vector<kapur::Touch*>& touches);
+    void touchesMoved(const std::vector<kapur::Touch*>& touches);
+    void touchesEnded(const std::vector<kapur::Touch*>& touches);
+    void touchesCancelled(const std::vector<kapur::Touch*>& touches);
 
     // --- for the scene and its tests ------------------------------------------------------------
     const TracingJudge& judge() const { return judge_; }
