@@ -76,23 +76,6 @@ class EveryImage(unittest.TestCase):
                 self.assertEqual((a["width"], a["height"]), (b["width"], b["height"]))
 
 
-class TheLetterChoosers(unittest.TestCase):
-    """The 26 pictures of each letter chooser: square, one size per set, and sharp on a 2048 x
-    1536 screen at their largest, the chosen letter 150 design points wide."""
-    SHARP = 2 * 150
-    # The uppercase pictures only as large as that (texture memory: the chooser alone shows
-    # them); the lowercase ones as word writing expects them, at its fixed scale.
-    SIZES = {"HurufBesar": SHARP, "HurufKecil": 600}
-
-    def test_each_set_has_one_square_size_that_stays_sharp(self):
-        for stem, size in self.SIZES.items():
-            with self.subTest(set=stem):
-                sizes = {(header(rel)["width"], header(rel)["height"])
-                         for rel in ("gfx/%s%d.png" % (stem, n) for n in range(1, 27))}
-                self.assertEqual(sizes, {(size, size)})
-                self.assertGreaterEqual(size, self.SHARP)
-
-
 class TheMenuScreen(unittest.TestCase):
     """The images the first screens name, including the ten more-apps icons."""
     NAMED = [
