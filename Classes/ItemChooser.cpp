@@ -4,6 +4,7 @@
 #include "GlobalVar.h"
 #include "SceneButtons.h"
 #include "SceneMenu.h"
+#include "SceneMoves.h"
 #include "ScenePlayMenulis.h"
 #include "kapur/actions.h"
 #include "kapur/audio.h"
@@ -29,8 +30,7 @@ bool ItemChooser::init() {
     frozen = false;
     nextScene = kToMenu;
 
-    background = kapur::Sprite::create(setup_.background);
-    background->setPosition(512, 384);
+    background = spriteAt(setup_.background, {512, 384});
     addChild(kapur::ColourLayer::create({0, 0, 0, 255}), 0);
     addChild(background, 0);
     addItems();

@@ -48,14 +48,11 @@ bool LetterWritingScene::init() {
     frozen = false;
     nextScene = 0;
 
-    background = kapur::Sprite::create("gfx/Background.png");
-    background->setPosition(centre());
-    panel = kapur::Sprite::create("gfx/PanelDrop.png");
-    panel->setPosition(centre());
+    background = spriteAt("gfx/Background.png", centre());
+    panel = spriteAt("gfx/PanelDrop.png", centre());
     panel->setTag(kPanelTag);
     for (int i = 0; i < 4; ++i) {
-        insects[i] = kapur::Sprite::create("gfx/Serangga" + std::to_string(i + 1) + ".png");
-        insects[i]->setPosition(kInsectPositions[i]);
+        insects[i] = spriteAt("gfx/Serangga" + std::to_string(i + 1) + ".png", kInsectPositions[i]);
     }
 
     addChild(kapur::ColourLayer::create({0, 0, 0, 255}), 0);

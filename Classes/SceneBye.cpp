@@ -35,8 +35,7 @@ SceneBye::~SceneBye() = default;
 bool SceneBye::init() {
     if (!kapur::Layer::init()) return false;
 
-    background = kapur::Sprite::create("gfx/BackgroundMenu.png");
-    background->setPosition(kCentre);
+    background = spriteAt("gfx/BackgroundMenu.png", kCentre);
     addChild(background);
     setTouchEnabled(true);
     setKeypadEnabled(true);

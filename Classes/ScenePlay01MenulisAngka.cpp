@@ -96,10 +96,8 @@ bool ScenePlay01MenulisAngka::init() {
     nextScene = 0;
     CustomVar::abjad = 0;
 
-    background = kapur::Sprite::create("gfx/Background.png");
-    background->setPosition(512, 384);
-    panel = kapur::Sprite::create("gfx/PanelDrop.png");
-    panel->setPosition(kPanelPosition);
+    background = spriteAt("gfx/Background.png", {512, 384});
+    panel = spriteAt("gfx/PanelDrop.png", kPanelPosition);
     panel->setRotation(-90);
     panel->setScale(0.75f);
     panel->setTag(kPanelTag);
@@ -116,16 +114,14 @@ bool ScenePlay01MenulisAngka::init() {
         {&body, "gfx/HPBadan.png", {225, 414}},            {&tie, "gfx/HPDasi.png", {224, 411}},
     };
     for (const PartImage& part : parts) {
-        *part.sprite = kapur::Sprite::create(part.image);
-        (*part.sprite)->setPosition(part.position);
+        *part.sprite = spriteAt(part.image, part.position);
     }
     // The face sheet's first frame: open eyes; it does not change in this scene.
     face = kapur::Sprite::createWithTexture(kapur::TextureCache::shared().addImage("gfx/AnimasiSetHP.png"),
                                             {0, 0, 180, 135});
     face->setPosition(223, 504);
     for (int i = 0; i < 4; ++i) {
-        insects[i] = kapur::Sprite::create("gfx/Serangga" + std::to_string(i + 1) + ".png");
-        insects[i]->setPosition(kInsectPositions[i]);
+        insects[i] = spriteAt("gfx/Serangga" + std::to_string(i + 1) + ".png", kInsectPositions[i]);
     }
 
     // The body covers the inner ends of the limbs and ears; the tie lies on the body, the face

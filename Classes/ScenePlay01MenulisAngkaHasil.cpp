@@ -211,8 +211,7 @@ bool ScenePlay01MenulisAngkaHasil::init() {
     frozen = false;
     nextScene = 0;
 
-    background = kapur::Sprite::create("gfx/Background.png");
-    background->setPosition(512, 384);
+    background = spriteAt("gfx/Background.png", {512, 384});
     kapur::Sprite** parts[kPartCount] = {&rightLeg, &leftLeg, &rightHand, &leftHand,
                                          &rightEar, &leftEar, &body, &face};
     for (int p = 0; p < kPartCount; ++p) {
@@ -227,16 +226,13 @@ bool ScenePlay01MenulisAngkaHasil::init() {
     }
     for (Part p : {kRightLeg, kLeftLeg, kRightHand, kLeftHand}) (*parts[p])->setAnchorPoint(kParts[p].anchor);
     for (Part p : {kRightEar, kLeftEar}) setAnchor(*parts[p], kParts[p].anchor);
-    tie = kapur::Sprite::create("gfx/HPDasi.png");
-    tie->setPosition(kTieRest);
+    tie = spriteAt("gfx/HPDasi.png", kTieRest);
     for (int n = 0; n < kNoteCount; ++n) {
-        notes[n] = kapur::Sprite::create(kNotes[n].image);
-        notes[n]->setPosition(kNotes[n].home);
+        notes[n] = spriteAt(kNotes[n].image, kNotes[n].home);
         notes[n]->setOpacity(0);
     }
     for (int k = 0; k < kConfettiCount; ++k) {
-        confetti[k] = kapur::Sprite::create(std::string("gfx/Partikel") + kConfettiImages[k] + ".png");
-        confetti[k]->setPosition(confettiStart(k));
+        confetti[k] = spriteAt(std::string("gfx/Partikel") + kConfettiImages[k] + ".png", confettiStart(k));
     }
     idleAnimation = buildFaceAnimation(kIdleFrames, int(std::size(kIdleFrames)), kIdleFrameSeconds);
     idleAnimation->retain();

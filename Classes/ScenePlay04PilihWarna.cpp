@@ -1,6 +1,7 @@
 #include "ScenePlay04PilihWarna.h"
 
 #include "CustomVar.h"
+#include "SceneMoves.h"
 #include "kapur/actions.h"
 #include "kapur/scene.h"
 #include "kapur/sprite.h"
@@ -64,15 +65,12 @@ kapur::Node* ScenePlay04PilihWarna::item(int number) const {
 }
 
 void ScenePlay04PilihWarna::addItems() {
-    upperPanel = kapur::Sprite::create("gfx/PanelWarna.png");
-    upperPanel->setPosition(kUpperPanel);
-    lowerPanel = kapur::Sprite::create("gfx/PanelWarna.png");
-    lowerPanel->setPosition(kLowerPanel);
+    upperPanel = spriteAt("gfx/PanelWarna.png", kUpperPanel);
+    lowerPanel = spriteAt("gfx/PanelWarna.png", kLowerPanel);
     addChild(upperPanel, 0);
     addChild(lowerPanel, 0);
     for (int i = 0; i < kItemCount; ++i) {
-        swatches[i] = kapur::Sprite::create(kSwatches[i].image);
-        swatches[i]->setPosition(kSwatches[i].position);
+        swatches[i] = spriteAt(kSwatches[i].image, kSwatches[i].position);
         addChild(swatches[i], 0);
     }
 }

@@ -1,6 +1,7 @@
 #include "ScenePlay06PilihHewan.h"
 
 #include "CustomVar.h"
+#include "SceneMoves.h"
 #include "kapur/actions.h"
 #include "kapur/scene.h"
 #include "kapur/sprite.h"
@@ -82,8 +83,7 @@ kapur::Node* ScenePlay06PilihHewan::item(int number) const { return isItem(numbe
 
 void ScenePlay06PilihHewan::addItems() {
     for (int i = 0; i < kItemCount; ++i) {
-        animals[i] = kapur::Sprite::create(kAnimals[i].image);
-        animals[i]->setPosition(kAnimals[i].position);
+        animals[i] = spriteAt(kAnimals[i].image, kAnimals[i].position);
         animals[i]->setScale(kAnimals[i].scale);
         addChild(animals[i], 0);
     }

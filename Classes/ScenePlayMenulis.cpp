@@ -106,11 +106,9 @@ bool ScenePlayMenulis::init() {
     background = kapur::Sprite::create();
     if (const char* image = backgroundOf(category)) background->initWithFile(image);
     background->setPosition(512, 384);
-    topPanel = kapur::Sprite::create("gfx/PanelWarna.png");
-    topPanel->setPosition(kTopPanel);
+    topPanel = spriteAt("gfx/PanelWarna.png", kTopPanel);
     topPanel->setScale(kTopPanelScale);
-    panel = kapur::Sprite::create("gfx/PanelDrop.png");
-    panel->setPosition(kPanel);
+    panel = spriteAt("gfx/PanelDrop.png", kPanel);
     panel->setScale(kLetterScale);
     panel->setTag(kPanelTag);
     for (int i = 0; i < kObjectCount; ++i) {
@@ -138,8 +136,7 @@ bool ScenePlayMenulis::init() {
     picture->setPosition(kPicture);
     dim = kapur::ColourLayer::create({0, 0, 0, 100});
     for (int i = 0; i < 4; ++i) {
-        insects[i] = kapur::Sprite::create("gfx/Serangga" + std::to_string(i + 1) + ".png");
-        insects[i]->setPosition(kInsects[i]);
+        insects[i] = spriteAt("gfx/Serangga" + std::to_string(i + 1) + ".png", kInsects[i]);
     }
 
     addChild(kapur::ColourLayer::create({0, 0, 0, 255}), 0);
