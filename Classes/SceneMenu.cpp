@@ -21,6 +21,7 @@
 #include "kapur/menu.h"
 #include "kapur/scene.h"
 #include "kapur/sprite.h"
+#include "kapur/texture.h"
 
 namespace {
 
@@ -120,7 +121,9 @@ kapur::Scene* SceneMenu::scene() {
     return scene;
 }
 
-SceneMenu::~SceneMenu() = default;
+SceneMenu::~SceneMenu() {
+    for (kapur::Texture* icon : moreAppsIcons) icon->release();
+}
 
 bool SceneMenu::init() {
     if (!kapur::Layer::init()) return false;
@@ -131,6 +134,12 @@ bool SceneMenu::init() {
     ringOpen = false;
     nextScene = 0;
     moreAppsIndex = 0;
+
+    // The icon changes every second: all ten go to the device now, not one a second later.
+    std::vector<std::string> iconFiles;
+    for (int i = 0; i < MoreAppsVar::totalMoreApps; ++i) iconFiles.push_back(moreAppsIconFile(i));
+    moreAppsIcons = kapur::TextureCache::shared().prepareImages(iconFiles);
+    for (kapur::Texture* icon : moreAppsIcons) icon->retain();
 
     moreAppsFrame = spriteAt("collections/ButtonMore.png", kMoreApps);
     moreAppsIcon = spriteAt(moreAppsIconFile(moreAppsIndex), kMoreApps);

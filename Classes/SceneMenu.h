@@ -14,6 +14,7 @@ class MenuItemToggle;
 class Ref;
 class Scene;
 class Sprite;
+class Texture;
 class Touch;
 }  // namespace kapur
 
@@ -104,4 +105,6 @@ private:
     int moreAppsIndex = 0;  // 0 .. MoreAppsVar::totalMoreApps - 1
     kapur::Sprite* moreAppsIcon = nullptr;
     kapur::Sprite* moreAppsFrame = nullptr;
+    // Every icon the corner shows, on the device from the build on; retained.
+    std::vector<kapur::Texture*> moreAppsIcons;
 };

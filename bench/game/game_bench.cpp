@@ -1,7 +1,8 @@
 // What a frame of the game costs, screen by screen, in the headless GL renderer (Mesa's
 // software rasteriser: slower than a phone's GPU at filling pixels, so these are upper bounds
 // for the fill and honest figures for the CPU side). Every frame ends with glFinish.
-// Counters: drawCalls and uploads of the last measured frame, deviceKiB of texture memory.
+// Counters: drawCalls and uploads of the last measured frame, deviceKiB of texture memory;
+// the screen benchmarks also count measuredUploads, those of all measured frames.
 //   build/bench/game/game_bench [--benchmark_filter=menu]
 #include <benchmark/benchmark.h>
 #include <GLES2/gl2.h>
@@ -29,6 +30,7 @@ void BM_ScreenFrame(benchmark::State& state, const BusyMoment& moment) {
         return;
     }
     moment.prepare(stage);
+    const long long uploadsBefore = stage.stats().totalTextureUploads;
     long long frame = 0;
     for (auto _ : state) {
         if (moment.keepBusy) moment.keepBusy(stage, frame++);
@@ -36,6 +38,7 @@ void BM_ScreenFrame(benchmark::State& state, const BusyMoment& moment) {
         glFinish();
     }
     reportStats(state, stage);
+    state.counters["measuredUploads"] = double(stage.stats().totalTextureUploads - uploadsBefore);
 }
 
 // A writing screen with `range(0)` ink dots already on it, against the same screen without.

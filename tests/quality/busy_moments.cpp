@@ -23,23 +23,8 @@ void forEachDotNode(kapur::Node& node, const std::function<void(kapur::DotNode&)
     for (kapur::Node* child : node.getChildren()) forEachDotNode(*child, visit);
 }
 
-// Long enough for every entrance of the game (the slowest, the menu's, takes about 3 s).
-constexpr double kEntranceSeconds = 4;
-
-void enterAndSettle(GameStage& stage, const std::string& sceneClass) {
-    // As the menu and the choosers leave them: the character B (or 2), the first fruit's word.
-    CustomVar::abjad = 2;
-    CustomVar::kategoriSelected = CustomVar::VAR_MENULIS_BUAH;
-    CustomVar::itemSelected = 1;
-    stage.enter(sceneClass);
-    stage.runSeconds(kEntranceSeconds);
-}
-
-void menuPrepare(GameStage& stage) {
-    enterAndSettle(stage, "SceneMenu");
-    // The corner icon shows the next of the ten other apps every second: each icon uploads
-    // once, when first shown. After one round the menu is built for good.
-    stage.runSeconds(10);
+// The ring opening; the corner icon keeps changing every second.
+void menuSettle(GameStage& stage) {
     if (auto* menu = dynamic_cast<SceneMenu*>(runningLayer())) menu->ButtonPlayCallback(nullptr);
     stage.runSeconds(0.2);
 }
@@ -50,8 +35,7 @@ void menuKeepBusy(GameStage&, long long frame) {
     if (auto* menu = dynamic_cast<SceneMenu*>(runningLayer())) menu->ButtonPlayCallback(nullptr);
 }
 
-void keypadPrepare(GameStage& stage) {
-    enterAndSettle(stage, "ScenePlay01MenulisAngkaHasil");
+void keypadSettle(GameStage& stage) {
     if (auto* keypad = dynamic_cast<ScenePlay01MenulisAngkaHasil*>(runningLayer())) keypad->ButtonCallCallBack(nullptr);
     stage.runSeconds(2);  // notes out, confetti falling
 }
@@ -66,8 +50,7 @@ void keypadKeepBusy(GameStage&, long long frame) {
 }
 
 // A finger dragging the grid up and down, one move a frame.
-void gridPrepare(GameStage& stage) {
-    enterAndSettle(stage, "SceneCollection");
+void gridSettle(GameStage& stage) {
     stage.down({512, 300});
     stage.runFrames(1);
 }
@@ -78,6 +61,13 @@ void gridKeepBusy(GameStage& stage, long long frame) {
 }
 
 }  // namespace
+
+void BusyMoment::enter(GameStage& stage) const {
+    CustomVar::abjad = 2;
+    CustomVar::kategoriSelected = CustomVar::VAR_MENULIS_BUAH;
+    CustomVar::itemSelected = 1;
+    stage.enter(sceneClass);
+}
 
 bool addInk(int count) {
     kapur::Scene* scene = kapur::Director::get().getRunningScene();
@@ -102,21 +92,22 @@ size_t inkDots() {
 
 std::vector<BusyMoment> busyMoments() {
     const std::vector<BusyMoment> all = {
-        {"menu_ring", "SceneMenu", menuPrepare, menuKeepBusy},
-        {"digits", "ScenePlay01MenulisAngka", [](GameStage& s) { enterAndSettle(s, "ScenePlay01MenulisAngka"); }, nullptr},
-        {"keypad_dance", "ScenePlay01MenulisAngkaHasil", keypadPrepare, keypadKeepBusy},
-        {"uppercase_chooser", "ScenePlay02DialogPilihHuruf", [](GameStage& s) { enterAndSettle(s, "ScenePlay02DialogPilihHuruf"); }, nullptr},
-        {"uppercase", "ScenePlay02MenulisHurufBesar", [](GameStage& s) { enterAndSettle(s, "ScenePlay02MenulisHurufBesar"); }, nullptr},
-        {"lowercase_chooser", "ScenePlay03DialogPilihHuruf", [](GameStage& s) { enterAndSettle(s, "ScenePlay03DialogPilihHuruf"); }, nullptr},
-        {"lowercase", "ScenePlay03MenulisHurufKecil", [](GameStage& s) { enterAndSettle(s, "ScenePlay03MenulisHurufKecil"); }, nullptr},
-        {"colour_chooser", "ScenePlay04PilihWarna", [](GameStage& s) { enterAndSettle(s, "ScenePlay04PilihWarna"); }, nullptr},
-        {"fruit_chooser", "ScenePlay05PilihBuah", [](GameStage& s) { enterAndSettle(s, "ScenePlay05PilihBuah"); }, nullptr},
-        {"animal_chooser", "ScenePlay06PilihHewan", [](GameStage& s) { enterAndSettle(s, "ScenePlay06PilihHewan"); }, nullptr},
-        {"words", "ScenePlayMenulis", [](GameStage& s) { enterAndSettle(s, "ScenePlayMenulis"); }, nullptr},
-        {"app_grid_drag", "SceneCollection", gridPrepare, gridKeepBusy},
-        {"exit", "SceneExit", [](GameStage& s) { enterAndSettle(s, "SceneExit"); }, nullptr},
-        {"setting", "SceneSetting", [](GameStage& s) { enterAndSettle(s, "SceneSetting"); }, nullptr},
-        {"consent", "ScenePersetujuan", [](GameStage& s) { enterAndSettle(s, "ScenePersetujuan"); }, nullptr},
+        // A minute of the menu: six rounds of the corner icon's ten apps.
+        {"menu_ring", "SceneMenu", menuSettle, menuKeepBusy, 62},
+        {"digits", "ScenePlay01MenulisAngka", nullptr, nullptr, 10, true},
+        {"keypad_dance", "ScenePlay01MenulisAngkaHasil", keypadSettle, keypadKeepBusy},
+        {"uppercase_chooser", "ScenePlay02DialogPilihHuruf"},
+        {"uppercase", "ScenePlay02MenulisHurufBesar", nullptr, nullptr, 10, true},
+        {"lowercase_chooser", "ScenePlay03DialogPilihHuruf"},
+        {"lowercase", "ScenePlay03MenulisHurufKecil", nullptr, nullptr, 10, true},
+        {"colour_chooser", "ScenePlay04PilihWarna"},
+        {"fruit_chooser", "ScenePlay05PilihBuah"},
+        {"animal_chooser", "ScenePlay06PilihHewan"},
+        {"words", "ScenePlayMenulis", nullptr, nullptr, 10, true},
+        {"app_grid_drag", "SceneCollection", gridSettle, gridKeepBusy},
+        {"exit", "SceneExit"},
+        {"setting", "SceneSetting"},
+        {"consent", "ScenePersetujuan"},
     };
     std::vector<BusyMoment> present;
     for (const BusyMoment& moment : all) {

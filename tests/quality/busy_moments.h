@@ -11,11 +11,31 @@
 struct BusyMoment {
     std::string name;        // short name for reports, e.g. "menu_ring"
     std::string sceneClass;  // the runner's scene table entry
-    // Enters the scene and plays it to its busiest moment.
-    void (*prepare)(GameStage& stage) = nullptr;
+    // After the entrance, brings the scene to its busiest moment (a press). Null: the entrance
+    // is enough.
+    void (*settle)(GameStage& stage) = nullptr;
     // Called before every measured frame with the count of frames measured so far; keeps the
     // moment going (may inject input). Null: nothing to do.
     void (*keepBusy)(GameStage& stage, long long frame) = nullptr;
+    // How long the screen is watched for uploads from its first frame on: the entrance, and
+    // more than one round of whatever it keeps changing (the menu's icons take ten seconds).
+    double watchSeconds = 10;
+    // A writing screen sets up its character as its entrance ends; the character's images may
+    // upload then, all in one frame.
+    bool setsUpACharacter = false;
+
+    // Enters the scene as the menu and the choosers leave it (the character B or 2, the first
+    // fruit's word): built, and its first frame drawn.
+    void enter(GameStage& stage) const;
+    // Long enough for every entrance of the game (the slowest, the menu's, takes about 3 s).
+    static constexpr double kEntranceSeconds = 4;
+
+    // Enters the scene and plays it to its busiest moment.
+    void prepare(GameStage& stage) const {
+        enter(stage);
+        stage.runSeconds(kEntranceSeconds);
+        if (settle) settle(stage);
+    }
 };
 
 // For test names and failure messages.

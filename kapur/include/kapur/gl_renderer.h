@@ -18,7 +18,8 @@
 // if needed.
 //
 // Needs a current ES 2 context for every call except construction; device objects are made
-// on the first frame (or the first prepareTextures). Destroy the renderer while its context is still current.
+// on the first frame (or the first prepareTextures). Destroy the renderer while its context
+// is still current.
 #pragma once
 #include <memory>
 

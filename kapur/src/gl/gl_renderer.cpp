@@ -2,8 +2,8 @@
 
 #include <GLES2/gl2.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <unordered_map>
 
