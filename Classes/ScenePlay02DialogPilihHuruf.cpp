@@ -20,9 +20,17 @@ const kapur::Vec2 kCentre{512, 384};
 const kapur::Vec2 kInsectPositions[4] = {{84, 504}, {511, 712}, {416, 86}, {936, 267}};
 constexpr float kEntranceRise = 712;  // the panel and insects come in from above ...
 constexpr float kExitRise = 1000;     // ... and leave further up
-constexpr float kLetterScale = 0.15f;
-constexpr float kChosenScale = 0.25f;
+// Design points a letter picture is wide at rest and once chosen. The pictures are drawn for
+// the largest screen, at no fixed pixel size, so their scale follows from their width.
+constexpr float kLetterWidth = 90;
+constexpr float kChosenWidth = 150;
 constexpr int kChosenZOrder = 3;
+
+// The scale at which `sprite` is `width` design points wide; a missing picture (0 x 0) keeps 1.
+float scaleForWidth(const kapur::Sprite* sprite, float width) {
+    const float pixels = sprite->getContentSize().width;
+    return pixels > 0 ? width / pixels : 1;
+}
 
 }  // namespace
 
@@ -80,7 +88,7 @@ bool ScenePlay02DialogPilihHuruf::init() {
         std::snprintf(file, sizeof file, layout.letterImage, n);
         letters[n - 1] = kapur::Sprite::create(file);
         letters[n - 1]->setPosition(letterPosition(layout, n));
-        letters[n - 1]->setScale(kLetterScale);
+        letters[n - 1]->setScale(scaleForWidth(letters[n - 1], kLetterWidth));
     }
     for (int i = 0; i < 4; ++i) {
         insects[i] = kapur::Sprite::create("gfx/Serangga" + std::to_string(i + 1) + ".png");
@@ -119,9 +127,10 @@ void ScenePlay02DialogPilihHuruf::playOpening() {
         insects[i]->runAction(kapur::EaseBackOut::create(kapur::MoveTo::create(0.9f, kInsectPositions[i])));
     }
     for (kapur::Sprite* letterSprite : letters) {
+        const float rest = scaleForWidth(letterSprite, kLetterWidth);
         letterSprite->setScale(0);
-        letterSprite->runAction(kapur::Sequence::create(
-            {kapur::DelayTime::create(0.1f), kapur::ScaleTo::create(0.9f, kLetterScale)}));
+        letterSprite->runAction(
+            kapur::Sequence::create({kapur::DelayTime::create(0.1f), kapur::ScaleTo::create(0.9f, rest)}));
     }
     buttonClose->setPosition(layout.closeAway);
     buttonClose->runAction(kapur::Sequence::create(
@@ -154,7 +163,7 @@ void ScenePlay02DialogPilihHuruf::choose(int number) {
     chosen->setZOrder(kChosenZOrder);
     chosen->runAction(kapur::Sequence::create({
         kapur::Spawn::create({kapur::MoveTo::create(1.0f, kCentre), kapur::RotateBy::create(1.0f, 360),
-                              kapur::ScaleTo::create(1.0f, kChosenScale)}),
+                              kapur::ScaleTo::create(1.0f, scaleForWidth(chosen, kChosenWidth))}),
         kapur::DelayTime::create(0.5f),
         kapur::CallFunc::create([this] { playClosing(); }),
     }));

@@ -9,7 +9,8 @@ For each set (uppercase, lowercase, digits) and character:
     at scale 1 (30 in word writing, at scale 0.75), 45 for digits; further out it is off.
   - one stroke guide per guided stroke: the stroke's path dotted, with an arrow at its end,
     drawn around the guide position (the image's centre).
-  - for letters, the chooser picture: a bold, colourful letter on a 600 x 600 image.
+  - for letters, the chooser picture: a bold, colourful letter on a square image, drawn at the
+    pixel size the set's screens need (CHOOSER_PIXELS) from one layout of CHOOSER_LAYOUT units.
 
 Mapping of an image of W x H pixels (W, H even) whose centre is shown at the set's origin O:
 pixel column c, row r (from the top) covers design x in [O.x - W/2 + c, O.x - W/2 + c + 1) and
@@ -48,13 +49,25 @@ GUIDE_COLOUR = (0.93, 0.35, 0.13)
 GUIDE_EDGE = (1.0, 1.0, 1.0)
 GUIDE_MARGIN = 30
 
-CHOOSER_SIZE = 600
-CHOOSER_WIDTH = 112.0       # widest letter stroke in the chooser picture's pixels
+# The chooser pictures are laid out on a square of CHOOSER_LAYOUT units (the lengths below are
+# in these units) and drawn at CHOOSER_PIXELS of their set, so every size looks the same.
+CHOOSER_LAYOUT = 600
+CHOOSER_WIDTH = 112.0       # widest letter stroke
 CHOOSER_WEIGHT = 92.0       # letter stroke width in source points, so small sets stay open
 CHOOSER_OUTLINE = 14.0
-# Word writing shows the lowercase pictures at scale 0.15 in slots as close as 58 points: the
-# widest letter (w) is kept to this many pixels so neighbours barely touch.
+# Word writing shows the lowercase pictures 90 points wide in slots as close as 58 points: the
+# widest letter (w) is kept to this many units so neighbours barely touch.
 CHOOSER_MAX_LETTER_WIDTH = 520
+# The choosers show a picture 90 design points wide, and the chosen letter grows to 150 on its
+# flight to the middle: 300 pixels on the largest screen the game is made for, 2048 x 1536, two
+# pixels a point. The choosers take their scale from the picture's width, so any size of at
+# least that keeps them sharp and as they are on screen.
+SHARP_CHOOSER_PIXELS = 2 * 150
+# Both sets are still drawn at 600: word writing shows the lowercase pictures too, at a scale
+# fixed for that size, and with those taking four atlas pages, 300-pixel uppercase ones alone
+# left the atlas on more pages after a round of the screens. Both go to SHARP_CHOOSER_PIXELS
+# together.
+CHOOSER_PIXELS = {"uppercase": CHOOSER_LAYOUT, "lowercase": CHOOSER_LAYOUT}
 CHOOSER_DARK = (0x3B / 255, 0x2A / 255, 0x55 / 255)   # the art style's outline colour
 # The art style's bright colours: red, orange, yellow, green, teal, blue, purple, pink.
 PALETTE = [tuple(int(h[i:i + 2], 16) / 255 for i in (0, 2, 4)) for h in
@@ -176,14 +189,15 @@ def chooser_scale(stroke_set):
         extent = max(extent, ox - x0, x1 - ox, oy - y0, y1 - oy)
         widest = max(widest, x1 - x0)
     # The outline width does not scale, so solve widest * scale + 2 * reach <= the limit.
-    return min(1.4, (CHOOSER_SIZE / 2 - reach - 6) / extent,
+    return min(1.4, (CHOOSER_LAYOUT / 2 - reach - 6) / extent,
                (CHOOSER_MAX_LETTER_WIDTH - 2 * reach) / widest)
 
 
-def draw_chooser(char, origin, scale):
-    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, CHOOSER_SIZE, CHOOSER_SIZE)
+def draw_chooser(char, origin, scale, pixels):
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, pixels, pixels)
     ctx = cairo.Context(surface)
-    ctx.translate(CHOOSER_SIZE / 2, CHOOSER_SIZE / 2)
+    ctx.scale(pixels / CHOOSER_LAYOUT, pixels / CHOOSER_LAYOUT)
+    ctx.translate(CHOOSER_LAYOUT / 2, CHOOSER_LAYOUT / 2)
     ctx.scale(scale, -scale)
     ctx.translate(-origin[0], -origin[1])
     ctx.set_line_cap(cairo.LINE_CAP_ROUND)
@@ -247,6 +261,7 @@ def build_set(name, spec, gfx, index, code_digest):
     stroke_set = strokes_module.load(source)
     origin = stroke_set.origin
     scale = chooser_scale(stroke_set) if spec["chooser"] else None
+    pixels = CHOOSER_PIXELS.get(name)
     for number, char in sorted(stroke_set.characters.items()):
         base = hashlib.sha256((code_digest + name + repr(origin) + "\n".join(char.source))
                               .encode()).hexdigest()
@@ -258,7 +273,7 @@ def build_set(name, spec, gfx, index, code_digest):
         if spec["chooser"]:
             # The chooser scale depends on the whole set.
             jobs.append((spec["chooser"].format(n=number),
-                         lambda c=char: draw_chooser(c, origin, scale), repr(scale)))
+                         lambda c=char: draw_chooser(c, origin, scale, pixels), repr((scale, pixels))))
         for job in jobs:
             out = os.path.join(gfx, job[0])
             digest = hashlib.sha256((base + job[0] + (job[2] if len(job) > 2 else ""))

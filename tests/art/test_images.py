@@ -76,6 +76,26 @@ class EveryImage(unittest.TestCase):
                 self.assertEqual((a["width"], a["height"]), (b["width"], b["height"]))
 
 
+class TheLetterChoosers(unittest.TestCase):
+    """The 26 pictures of each letter chooser: square, one size per set, and sharp on a 2048 x
+    1536 screen at their largest, the chosen letter 150 design points wide."""
+    SHARP = 2 * 150
+    # Word writing shows the lowercase pictures too, at a scale that expects 600 pixels.
+    EXACT = {"HurufKecil": 600}
+
+    def test_each_set_has_one_square_size_that_stays_sharp(self):
+        for stem in ("HurufBesar", "HurufKecil"):
+            with self.subTest(set=stem):
+                sizes = {(header(rel)["width"], header(rel)["height"])
+                         for rel in ("gfx/%s%d.png" % (stem, n) for n in range(1, 27))}
+                self.assertEqual(len(sizes), 1, "one size for the whole set: %s" % sorted(sizes))
+                (width, height), = sizes
+                self.assertEqual(width, height)
+                self.assertGreaterEqual(width, self.SHARP)
+                if stem in self.EXACT:
+                    self.assertEqual(width, self.EXACT[stem])
+
+
 class TheMenuScreen(unittest.TestCase):
     """The images the first screens name, including the ten more-apps icons."""
     NAMED = [

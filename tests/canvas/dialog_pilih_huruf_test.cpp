@@ -31,6 +31,11 @@ protected:
     static Vec2 letterAt(bool lowercase, int number) {
         return ScenePlay02DialogPilihHuruf::letterPosition(layout(lowercase), number);
     }
+    // Design points wide, unturned: the pictures (stand-ins of 400 pixels here) are shown 90
+    // points wide at rest and 150 once chosen, whatever their pixel size.
+    static float shownWidth(const kapur::Sprite* letter) {
+        return letter->getScale() * letter->getContentSize().width;
+    }
 };
 
 TEST_F(Chooser, TheGridMatchesTheLayoutTables) {
@@ -64,7 +69,7 @@ TEST_F(Chooser, TheOpeningPlaysTheTitleAndTakesNoInput) {
         EXPECT_FALSE(trace.has("effect sfx/touch.ogg"));
         seconds(0.3);
         EXPECT_FALSE(layer->isFrozen());
-        EXPECT_FLOAT_EQ(layer->letter(2)->getScale(), 0.15f);
+        EXPECT_FLOAT_EQ(shownWidth(layer->letter(2)), 90);
     }
 }
 
@@ -95,7 +100,7 @@ TEST_F(Chooser, TheChosenLetterFliesToTheMiddleAndTheWritingSceneOpens) {
     seconds(1.0);
     EXPECT_NEAR(layer->letter(2)->getPositionX(), 512, 1);
     EXPECT_NEAR(layer->letter(2)->getPositionY(), 384, 1);
-    EXPECT_NEAR(layer->letter(2)->getScale(), 0.25f, 0.01f);
+    EXPECT_NEAR(shownWidth(layer->letter(2)), 150, 1);
 
     const int toWriting = framesUntil([&] { return runningLayer<ScenePlay02MenulisHurufBesar>() != nullptr; });
     EXPECT_NEAR(60 + 2 + toWriting, 144, 3) << "the writing scene comes 2.4 s after the touch";
@@ -130,8 +135,8 @@ TEST_F(Chooser, LowercaseLetsALaterLetterWin) {
     seconds(0.6);
     EXPECT_TRUE(layer->isFrozen());
     const float stoppedScale = layer->letter(20)->getScale();
-    EXPECT_GT(stoppedScale, 0.16f);
-    EXPECT_LT(stoppedScale, 0.23f);
+    EXPECT_GT(shownWidth(layer->letter(20)), 96);
+    EXPECT_LT(shownWidth(layer->letter(20)), 138);
     seconds(1.0);
     EXPECT_FLOAT_EQ(layer->letter(20)->getScale(), stoppedScale);
     EXPECT_EQ(CustomVar::abjad, 20);
