@@ -115,11 +115,7 @@ const SceneMenu::RingPlace& SceneMenu::ringPlace(RingButton button) { return kRi
 
 SceneMenu* SceneMenu::create() { return kapur::createLayer<SceneMenu>(); }
 
-kapur::Scene* SceneMenu::scene() {
-    kapur::Scene* scene = kapur::Scene::create();
-    if (SceneMenu* layer = create()) scene->addChild(layer);
-    return scene;
-}
+kapur::Scene* SceneMenu::scene() { return kapur::createSceneWith<SceneMenu>(); }
 
 SceneMenu::~SceneMenu() {
     for (kapur::Texture* icon : moreAppsIcons) icon->release();

@@ -60,11 +60,7 @@ ScenePlay02DialogPilihHuruf* ScenePlay02DialogPilihHuruf::create() {
     return kapur::createLayer<ScenePlay02DialogPilihHuruf>();
 }
 
-kapur::Scene* ScenePlay02DialogPilihHuruf::scene() {
-    kapur::Scene* scene = kapur::Scene::create();
-    if (ScenePlay02DialogPilihHuruf* layer = create()) scene->addChild(layer);
-    return scene;
-}
+kapur::Scene* ScenePlay02DialogPilihHuruf::scene() { return kapur::createSceneWith<ScenePlay02DialogPilihHuruf>(); }
 
 ScenePlay02DialogPilihHuruf::ScenePlay02DialogPilihHuruf() : ScenePlay02DialogPilihHuruf(uppercaseLayout()) {}
 

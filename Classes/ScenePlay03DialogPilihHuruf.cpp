@@ -23,11 +23,7 @@ ScenePlay03DialogPilihHuruf* ScenePlay03DialogPilihHuruf::create() {
     return kapur::createLayer<ScenePlay03DialogPilihHuruf>();
 }
 
-kapur::Scene* ScenePlay03DialogPilihHuruf::scene() {
-    kapur::Scene* scene = kapur::Scene::create();
-    if (ScenePlay03DialogPilihHuruf* layer = create()) scene->addChild(layer);
-    return scene;
-}
+kapur::Scene* ScenePlay03DialogPilihHuruf::scene() { return kapur::createSceneWith<ScenePlay03DialogPilihHuruf>(); }
 
 ScenePlay03DialogPilihHuruf::ScenePlay03DialogPilihHuruf() : ScenePlay02DialogPilihHuruf(lowercaseLayout()) {}
 
