@@ -42,12 +42,20 @@ const kapur::Vec2 kCloseAway{1674, 1419};
 const kapur::Vec2 kHomeAway{-646, 1419};
 
 constexpr float kTopPanelScale = 0.4f;
-constexpr float kSmallLetterScale = 0.15f;
+// Design points a letter of the word row is wide: the lowercase chooser's pictures at their
+// chooser size. Their scale follows from the picture's width, which the art may change.
+constexpr float kSmallLetterWidth = 90;
 constexpr uint8_t kFaintLetter = 50;
 constexpr float kColourObjectScale = 1;
 constexpr float kSingleObjectScale = 0.8f;
 
 kapur::Vec2 raised(kapur::Vec2 p, float by) { return {p.x, p.y + by}; }
+
+// The scale at which `sprite` is `width` design points wide; a missing picture (0 x 0) keeps 1.
+float scaleForWidth(const kapur::Sprite* sprite, float width) {
+    const float pixels = sprite->getContentSize().width;
+    return pixels > 0 ? width / pixels : 1;
+}
 
 const char* backgroundOf(int category) {
     switch (category) {
@@ -145,7 +153,7 @@ bool ScenePlayMenulis::init() {
     addChild(topPanel, 0);
     for (int i = 0; i < wordLength_; ++i) {
         wordLetters[i] = kapur::Sprite::create("gfx/HurufKecil" + std::to_string(word->letter(i)) + ".png");
-        wordLetters[i]->setScale(kSmallLetterScale);
+        wordLetters[i]->setScale(scaleForWidth(wordLetters[i], kSmallLetterWidth));
         wordLetters[i]->setPosition(word->slots[i]);
         addChild(wordLetters[i], 0);
     }

@@ -66,7 +66,7 @@ SCREENS = {
                ("gfx/ButtonHome1.png", 96, 694, 1, 0), ("gfx/CharaBenar.png", 722, 384, 1, 0)],
     "chooser": [("gfx/Background.png", 512, 384, 1, 0), ("gfx/PanelDrop.png", 512, 384, 1, 0)]
                + [("gfx/HurufBesar%d.png" % (i + 1), [205, 307, 409, 511, 613, 715, 817][i % 7] if i < 21
-                   else [308, 410, 512, 614, 716][i - 21], [532, 433, 335, 236][min(i // 7, 3)], 0.15, 0)
+                   else [308, 410, 512, 614, 716][i - 21], [532, 433, 335, 236][min(i // 7, 3)], 0.3, 0)
                   for i in range(26)]
                + [(p, x, y, 1, 0) for p, x, y in INSECTS] + [("gfx/ButtonClose1.png", 939, 710, 1, 0)],
     "bye": [("gfx/BackgroundMenu.png", 512, 384, 1, 0), ("gfx/ZumiraBye.png#1", 512, 384, 1, 0)],

@@ -63,11 +63,7 @@ CHOOSER_MAX_LETTER_WIDTH = 520
 # pixels a point. The choosers take their scale from the picture's width, so any size of at
 # least that keeps them sharp and as they are on screen.
 SHARP_CHOOSER_PIXELS = 2 * 150
-# Both sets are still drawn at 600: word writing shows the lowercase pictures too, at a scale
-# fixed for that size, and with those taking four atlas pages, 300-pixel uppercase ones alone
-# left the atlas on more pages after a round of the screens. Both go to SHARP_CHOOSER_PIXELS
-# together.
-CHOOSER_PIXELS = {"uppercase": CHOOSER_LAYOUT, "lowercase": CHOOSER_LAYOUT}
+CHOOSER_PIXELS = {"uppercase": SHARP_CHOOSER_PIXELS, "lowercase": SHARP_CHOOSER_PIXELS}
 CHOOSER_DARK = (0x3B / 255, 0x2A / 255, 0x55 / 255)   # the art style's outline colour
 # The art style's bright colours: red, orange, yellow, green, teal, blue, purple, pink.
 PALETTE = [tuple(int(h[i:i + 2], 16) / 255 for i in (0, 2, 4)) for h in
