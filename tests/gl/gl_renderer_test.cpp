@@ -300,6 +300,42 @@ TEST_F(GlRendererTest, PreparedTexturesAreOnTheDeviceAfterFullPagesMadeRoom) {
     }
 }
 
+TEST_F(GlRendererTest, ScreenAfterScreenOfImagesUploadsEachOnceAndNeedsNoMorePagesWithTime) {
+    // Screens as the game switches them: a background and images of one size, drawn for three
+    // frames, then released. The first needs four pages.
+    struct Screen {
+        int count, width, height;
+    };
+    const Screen screens[] = {{26, 600, 600}, {26, 300, 300}, {4, 1024, 768}, {20, 150, 150}, {6, 420, 420}};
+    auto image = [](int w, int h) {
+        return TextureHandle(new Texture(makeImage(w, h, std::vector<Color4B>(size_t(w) * size_t(h), kRed)), ""));
+    };
+    Vertex v[4];
+    makeQuad(0, 0, 10, 10, kWhite, v);
+    std::vector<long long> mostPerRound;
+    for (int round = 0; round < 4; ++round) {
+        long long most = 0;
+        for (const Screen& screen : screens) {
+            std::vector<TextureHandle> images;
+            images.push_back(image(1024, 768));
+            for (int i = 0; i < screen.count; ++i) images.push_back(image(screen.width, screen.height));
+            for (int frame = 0; frame < 3; ++frame) {
+                begin();
+                for (const TextureHandle& texture : images) renderer->drawQuad(texture.get(), v);
+                renderer->endFrame();
+                most = std::max(most, renderer->stats().deviceBytes);
+                if (frame > 0) {
+                    EXPECT_EQ(renderer->stats().textureUploads, 0) << screen.width << " px, round " << round;
+                }
+            }
+        }
+        mostPerRound.push_back(most);
+    }
+    EXPECT_LE(mostPerRound[0], 4LL * 2048 * 2048 * 4);
+    for (size_t round = 1; round < mostPerRound.size(); ++round)
+        EXPECT_EQ(mostPerRound[round], mostPerRound[0]) << "round " << round;
+}
+
 TEST_F(GlRendererTest, ScissorKeepsDrawingInsideTheBandAtAnyFrameSize) {
     struct Case {
         int width, height;

@@ -1,16 +1,16 @@
 // The OpenGL ES 2 backend of the renderer seam (Android, the desktop window, headless runs).
-// Draws into whatever framebuffer is bound when beginFrame is called, with premultiplied
-// alpha blending. Textures are packed into square atlas pages as they are first drawn (each
-// image with a one-pixel border copied from its edge, so it samples as if clamped), and
-// colour quads sample a white block of the page, so a screen's sprites of different images
-// go out as one draw call per page run; images too large for a page keep a texture of their
-// own. When three pages are full, images not drawn in this frame or the last make room; if
-// that is not enough, once a frame every image not drawn yet in this frame gives up its place
-// (at the switch to a new scene: the old scene's), and only then is a page added. An image that
-// lost its place uploads again when next drawn (file textures decode again from their source);
-// prepared textures come back at the end of that frame. Every dot list is kept in a
-// framebuffer-sized canvas texture to which only new dots are added, so ink costs the same per
-// frame however much of it there is.
+// Draws into whatever framebuffer is bound when beginFrame is called, with premultiplied alpha
+// blending. Textures are packed into square atlas pages as they are first drawn (each image
+// with a one-pixel border copied from its edge, so it samples as if clamped), and colour quads
+// sample a white block of the page, so a screen's sprites of different images go out as one
+// draw call per page run; images too large for a page keep a texture of their own. When three
+// pages are full, images not drawn in this frame or the last make room; if that is not enough,
+// once a frame every image not drawn yet in this frame gives up its place (at the switch to a
+// new scene: the old scene's), and only then is a page added; a page left with nothing on it is
+// whole again. An image that lost its place uploads again when next drawn (file textures decode
+// again from their source); prepared textures come back at the end of that frame. Every dot
+// list is kept in a framebuffer-sized canvas texture to which only new dots are added, so ink
+// costs the same per frame however much of it there is.
 //
 // Textures upload on first use (or when prepared) and again when dirty; file textures then
 // drop their pixels (a file texture this renderer never uploaded is decoded again from its

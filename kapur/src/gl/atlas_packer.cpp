@@ -70,6 +70,12 @@ void AtlasPacker::release(const AtlasBox& box) {
     addFree(page, {box.x, box.y, box.width, box.height});
 }
 
+void AtlasPacker::emptyPage(int page) {
+    if (page < 0 || page >= int(pages_.size())) return;
+    pages_[size_t(page)].free.assign(1, Rect{0, 0, side_, side_});
+    pages_[size_t(page)].boxes = 0;
+}
+
 void AtlasPacker::addFree(Page& page, Rect rect) {
     // Merge with free neighbours sharing a whole edge until none is left; keeps the list short
     // and gives back the large rectangles that big images need.

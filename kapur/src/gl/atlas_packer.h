@@ -31,6 +31,8 @@ public:
     int addPage();
     // The box is free again. A page left with no boxes becomes one free rectangle.
     void release(const AtlasBox& box);
+    // The page is one free rectangle again (its boxes are forgotten).
+    void emptyPage(int page);
     // Forgets every page.
     void clear() { pages_.clear(); }
 

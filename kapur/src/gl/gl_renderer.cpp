@@ -248,8 +248,7 @@ struct GlRenderer::Device {
         ResidentTexture& slot = found->second;
         flushQuadsUsing(slot.name);
         if (slot.box.page >= 0) {
-            packer.release(slot.box);
-            boxFreedSinceFlush = true;
+            freeBox(slot.box);
         } else {
             glDeleteTextures(1, &slot.name);
             stats.deviceBytes -= slot.bytes;
@@ -265,9 +264,7 @@ struct GlRenderer::Device {
         glBindTexture(GL_TEXTURE_2D, page.name);
         setLinearClampParameters();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        const std::vector<uint8_t> whitePixels(size_t(kWhiteBlockSide * kWhiteBlockSide * 4), 255);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, page.white.x, page.white.y, kWhiteBlockSide, kWhiteBlockSide, GL_RGBA,
-                        GL_UNSIGNED_BYTE, whitePixels.data());
+        writeWhiteBlock(page.name, page.white);
         stats.deviceBytes += (long long)side * side * 4;
     }
 
@@ -277,6 +274,34 @@ struct GlRenderer::Device {
         glDeleteTextures(1, &page.name);
         page.name = 0;
         stats.deviceBytes -= (long long)packer.pageSide() * packer.pageSide() * 4;
+    }
+
+    // An image's box is free again. A page left with only its white block is made whole: freed
+    // boxes merge only along shared edges, and the pieces left would keep large images off a
+    // page that is in fact empty, adding pages screen after screen.
+    void freeBox(const AtlasBox& box) {
+        packer.release(box);
+        // Quads already staged may sample the box: they go out before it is written.
+        boxFreedSinceFlush = true;
+        if (packer.boxesOn(box.page) != 1) return;
+        AtlasPage& page = pages[size_t(box.page)];
+        packer.emptyPage(box.page);
+        const AtlasBox white = packer.placeOn(box.page, kWhiteBlockSide, kWhiteBlockSide);
+        if (page.name && (white.x != page.white.x || white.y != page.white.y)) {
+            flushQuadsUsing(page.name);
+            writeWhiteBlock(page.name, white);
+        }
+        page.white = white;
+        const int side = packer.pageSide();
+        page.whiteU = (float(white.x) + kWhiteBlockSide / 2.0f) / float(side);
+        page.whiteV = (float(white.y) + kWhiteBlockSide / 2.0f) / float(side);
+    }
+
+    void writeWhiteBlock(GLuint name, const AtlasBox& white) {
+        const std::vector<uint8_t> whitePixels(size_t(kWhiteBlockSide * kWhiteBlockSide * 4), 255);
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, white.x, white.y, kWhiteBlockSide, kWhiteBlockSide, GL_RGBA,
+                        GL_UNSIGNED_BYTE, whitePixels.data());
     }
 
     int addAtlasPage() {
@@ -313,13 +338,11 @@ struct GlRenderer::Device {
                 ++it;
                 continue;
             }
-            packer.release(slot.box);
+            freeBox(slot.box);
             stats.textureBytes -= slot.bytes;
             it = textures.erase(it);
             any = true;
         }
-        // Quads already staged may sample a freed box: they go out before it is written.
-        if (any) boxFreedSinceFlush = true;
         return any;
     }
 
