@@ -10,6 +10,7 @@
 #include "kapur/director.h"
 #include "kapur/dot_node.h"
 #include "kapur/layer.h"
+#include "kapur/menu.h"
 #include "kapur/notification_center.h"
 #include "kapur/scene.h"
 #include "kapur/sprite.h"
@@ -127,6 +128,7 @@ protected:
         folder = pattern;
         ASSERT_EQ(mkdir((folder + "/gfx").c_str(), 0755), 0);
         ASSERT_TRUE(writePngFile(folder + "/gfx/Quadrants.png", quadrants()));
+        ASSERT_TRUE(writePngFile(folder + "/gfx/QuadrantsPressed.png", quadrants()));
         setAssetRoot(folder);
     }
     void TearDown() override {
@@ -134,6 +136,7 @@ protected:
         setAssetRoot(".");
         if (!folder.empty()) {
             unlink((folder + "/gfx/Quadrants.png").c_str());
+            unlink((folder + "/gfx/QuadrantsPressed.png").c_str());
             rmdir((folder + "/gfx").c_str());
             rmdir(folder.c_str());
         }
@@ -194,6 +197,25 @@ TEST_F(FileTextureTest, ImagesPreparedThroughTheCacheUploadThenAndNotWhenFirstSh
     EXPECT_EQ(renderer->stats().textureUploads, 0);
     EXPECT_EQ(renderer->stats().totalTextureUploads, before + 1);
     expectQuadrants(shown, 100, 100, red, green, blue, white);
+}
+
+TEST_F(FileTextureTest, AButtonsPressedLookIsOnTheDeviceBeforeTheFirstPress) {
+    Scene* scene = Scene::create();
+    MenuItemImage* button = MenuItemImage::create("gfx/Quadrants.png", "gfx/QuadrantsPressed.png", [](Ref*) {});
+    button->setPosition(300, 300);
+    Menu* menu = Menu::create();
+    menu->addChild(button);
+    scene->addChild(menu);
+    Director::get().runWithScene(scene);
+    frame();
+    EXPECT_EQ(renderer->stats().totalTextureUploads, 2) << "both looks go up with the build";
+
+    Director::get().touchBeganAt(1, {300, 300});
+    frame();
+    EXPECT_EQ(renderer->stats().textureUploads, 0) << "the pressed look was already there";
+    Director::get().touchEndedAt(1, {300, 300});
+    frame();
+    EXPECT_EQ(renderer->stats().totalTextureUploads, 2);
 }
 
 TEST_F(FileTextureTest, ANewRendererDecodesAgainWhatAnEarlierOneUploaded) {

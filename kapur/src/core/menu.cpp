@@ -1,6 +1,10 @@
 #include "kapur/menu.h"
 
+#include <string>
+#include <vector>
+
 #include "kapur/director.h"
+#include "kapur/texture.h"
 
 namespace kapur {
 
@@ -48,6 +52,13 @@ bool MenuItemImage::initWithImages(const std::string& normal, const std::string&
     place(normal_);
     if (!selected.empty()) place(selectedImage_ = Sprite::create(selected));
     if (!disabled.empty()) place(disabled_ = Sprite::create(disabled));
+    // The pressed and disabled looks go to the device now, with the scene's build, rather than
+    // on the first press; the item's sprites keep them alive.
+    std::vector<std::string> later;
+    for (const std::string* path : {&selected, &disabled}) {
+        if (!path->empty()) later.push_back(*path);
+    }
+    if (!later.empty()) TextureCache::shared().prepareImages(later);
     showCurrentImage();
     return true;
 }
