@@ -11,6 +11,11 @@ kapur::Sprite* spriteAt(const std::string& file, kapur::Vec2 at) {
     return sprite;
 }
 
+float scaleForWidth(const kapur::Sprite* sprite, float width) {
+    const float pixels = sprite->getContentSize().width;
+    return pixels > 0 ? width / pixels : 1;
+}
+
 kapur::FiniteTimeAction* afterDelay(float delay, kapur::FiniteTimeAction* action) {
     return kapur::Sequence::create({kapur::DelayTime::create(delay), action});
 }

@@ -19,6 +19,10 @@ constexpr float kSceneMoveSeconds = 0.9f;
 // A sprite of the image `file`, at `at`. Owned by the autorelease pool until added.
 kapur::Sprite* spriteAt(const std::string& file, kapur::Vec2 at);
 
+// The scale at which `sprite` is `width` design points wide, whatever size its picture is drawn
+// at; a missing picture (0 x 0) keeps 1.
+float scaleForWidth(const kapur::Sprite* sprite, float width);
+
 // `action` after `delay` seconds.
 kapur::FiniteTimeAction* afterDelay(float delay, kapur::FiniteTimeAction* action);
 // `call` after `delay` seconds. Stopping the action before then cancels the call.

@@ -6,6 +6,7 @@
 #include "CustomVar.h"
 #include "GlobalVar.h"
 #include "SceneMenu.h"
+#include "SceneMoves.h"
 #include "ScenePlay02MenulisHurufBesar.h"
 #include "kapur/actions.h"
 #include "kapur/audio.h"
@@ -25,12 +26,6 @@ constexpr float kExitRise = 1000;     // ... and leave further up
 constexpr float kLetterWidth = 90;
 constexpr float kChosenWidth = 150;
 constexpr int kChosenZOrder = 3;
-
-// The scale at which `sprite` is `width` design points wide; a missing picture (0 x 0) keeps 1.
-float scaleForWidth(const kapur::Sprite* sprite, float width) {
-    const float pixels = sprite->getContentSize().width;
-    return pixels > 0 ? width / pixels : 1;
-}
 
 }  // namespace
 

@@ -51,12 +51,6 @@ constexpr float kSingleObjectScale = 0.8f;
 
 kapur::Vec2 raised(kapur::Vec2 p, float by) { return {p.x, p.y + by}; }
 
-// The scale at which `sprite` is `width` design points wide; a missing picture (0 x 0) keeps 1.
-float scaleForWidth(const kapur::Sprite* sprite, float width) {
-    const float pixels = sprite->getContentSize().width;
-    return pixels > 0 ? width / pixels : 1;
-}
-
 const char* backgroundOf(int category) {
     switch (category) {
         case CustomVar::VAR_MENULIS_WARNA:
