@@ -12,6 +12,19 @@ THIN_OUTLINE_WIDTH = 4
 CORNER_RADIUS = 28
 
 
+def polar_path(ctx, cx, cy, steps, radius_at, start=0.0):
+    """A closed path round (cx, cy) through `steps` points, at angle a the distance radius_at(a)."""
+    for i in range(steps + 1):
+        a = start + 2 * math.pi * i / steps
+        rr = radius_at(a)
+        x, y = cx + rr * math.cos(a), cy + rr * math.sin(a)
+        if i == 0:
+            ctx.move_to(x, y)
+        else:
+            ctx.line_to(x, y)
+    ctx.close_path()
+
+
 def rounded_rect(ctx, x, y, w, h, r=CORNER_RADIUS):
     r = max(0.0, min(r, w / 2.0, h / 2.0))
     ctx.new_sub_path()

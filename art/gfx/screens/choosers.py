@@ -286,16 +286,8 @@ def panel_warna(ctx, w, h):
 
 def _blob_path(ctx, cx, cy, r, bumps=9, depth=0.1, turn=0.3):
     """A paint splat: a circle with round bumps."""
-    n = 96
-    for i in range(n + 1):
-        a = 2 * math.pi * i / n
-        rr = r * (1 + depth * math.cos(bumps * a + turn) + depth * 0.4 * math.cos(3 * a + 1.0))
-        x, y = cx + rr * math.cos(a), cy + rr * math.sin(a)
-        if i == 0:
-            ctx.move_to(x, y)
-        else:
-            ctx.line_to(x, y)
-    ctx.close_path()
+    shapes.polar_path(ctx, cx, cy, 96,
+                      lambda a: r * (1 + depth * math.cos(bumps * a + turn) + depth * 0.4 * math.cos(3 * a + 1.0)))
 
 
 def _swatch(name, colour):

@@ -18,16 +18,8 @@ BADGE_X, BADGE_Y, BADGE_R, BUMP = SIZE / 2, 192, 174, 9
 
 def _scalloped_disc(ctx, cx, cy, r, bumps, depth):
     """A disc whose rim is `bumps` round waves `depth` high."""
-    n = 240
-    for i in range(n + 1):
-        a = 2 * math.pi * i / n - math.pi / 2
-        rr = r + depth * (0.5 + 0.5 * math.cos(bumps * a))
-        x, y = cx + rr * math.cos(a), cy + rr * math.sin(a)
-        if i == 0:
-            ctx.move_to(x, y)
-        else:
-            ctx.line_to(x, y)
-    ctx.close_path()
+    shapes.polar_path(ctx, cx, cy, 240, lambda a: r + depth * (0.5 + 0.5 * math.cos(bumps * a)),
+                      start=-math.pi / 2)
 
 
 def _badge(ctx, middle, rim, bumps, stripes):
