@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "host_bridge.h"
 #include "kapur/audio.h"
 #include "kapur/director.h"
+#include "kapur/host.h"
 #include "kapur/log.h"
 #include "kapur/preferences.h"
 
@@ -84,21 +84,21 @@ void GlobalVar::playGameTheme() {
     playBackgroundMusic("sfx/gameplay", true);
 }
 
-void GlobalVar::jniLogEvent(std::string name) { logEvent(name.c_str()); }
-void GlobalVar::jniHideBannerAds() { hideBanner(); }
-void GlobalVar::jniShowBannerAds() { showBanner(); }
+void GlobalVar::jniLogEvent(std::string name) { kapur::host().logEvent(name); }
+void GlobalVar::jniHideBannerAds() { kapur::host().hideBanner(); }
+void GlobalVar::jniShowBannerAds() { kapur::host().showBanner(); }
 
 void GlobalVar::jniShowInterstitialAds() {
-    if (interstitialCounter > 0 && interstitialCounter % 2 == 0) showInterstitial();
+    if (interstitialCounter > 0 && interstitialCounter % 2 == 0) kapur::host().showInterstitial();
     ++interstitialCounter;
 }
 
-void GlobalVar::jniShowCloseAds() { showCloseAds(); }
-void GlobalVar::jniShowRate() { showRate(); }
-void GlobalVar::jniShowMail() { showMail(); }
-void GlobalVar::jniShowMore() { showMore(); }
-void GlobalVar::jniShowFB() { showFacebook(); }
-void GlobalVar::jniShowUrl(std::string url) { showUrl(url.c_str()); }
+void GlobalVar::jniShowCloseAds() { kapur::host().showCloseAds(); }
+void GlobalVar::jniShowRate() { kapur::host().showRate(); }
+void GlobalVar::jniShowMail() { kapur::host().showMail(); }
+void GlobalVar::jniShowMore() { kapur::host().showMore(); }
+void GlobalVar::jniShowFB() { kapur::host().showFacebook(); }
+void GlobalVar::jniShowUrl(std::string url) { kapur::host().showUrl(url); }
 
 void GlobalVar::jniExitApp() {
     kapur::soundEngine().end();

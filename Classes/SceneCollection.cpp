@@ -8,9 +8,9 @@
 #include "SceneButtons.h"
 #include "SceneMenu.h"
 #include "SceneMoves.h"
-#include "host_bridge.h"
 #include "kapur/actions.h"
 #include "kapur/director.h"
+#include "kapur/host.h"
 #include "kapur/menu.h"
 #include "kapur/scene.h"
 #include "kapur/sprite.h"
@@ -167,7 +167,7 @@ void SceneCollection::finish() {
             kapur::Director::get().replaceSceneWithFade(kFadeSeconds, SceneMenu::scene());
             break;
         case kFinishOpenApp:
-            openOtherApps(MoreAppsVar::androidPackages[selected]);
+            kapur::host().openOtherApps(MoreAppsVar::androidPackages[selected]);
             break;
         default:
             break;

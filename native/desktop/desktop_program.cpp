@@ -8,11 +8,9 @@
 #include "kapur/desktop_window.h"
 #include "kapur/director.h"
 #include "kapur/file_preferences.h"
-#include "kapur/font.h"
 #include "kapur/gl_renderer.h"
 #include "kapur/mixer_sound_engine.h"
-#include "kapur/preferences.h"
-#include "kapur/texture.h"
+#include "kapur/services.h"
 #include "kapur/ttf_font.h"
 #include "kapur/view.h"
 #include "renderer_startup.h"
@@ -74,19 +72,15 @@ int runDesktop(const ProgramOptions& options, std::FILE* errors) {
     long long frame = 0;
     {
         FrameTraceWriter writer(traceFile);
-        if (traceFile) kapur::setTraceSink(&writer);
         HostCallTracer hostCalls(stdout);
-        setHostCallListener(&hostCalls);
         kapur::MixerSoundEngine sound;
-        kapur::setSoundEngine(&sound);
         kapur::FilePreferences preferences(
             options.dataDir.empty() ? kapur::FilePreferences::defaultDataFolder() : options.dataDir);
-        kapur::setPreferences(&preferences);
         kapur::TtfFontRasterizer fonts;
-        kapur::setFontRasterizer(&fonts);
         kapur::GlRenderer renderer;
+        kapur::ServiceScope services(
+            {traceFile ? &writer : nullptr, &hostCalls, &sound, &preferences, &fonts, &renderer});
         kapur::Director& director = kapur::Director::get();
-        director.setRenderer(&renderer);
 
         const kapur::DesktopWindow::PixelSize size = window.pixelSize();
         entry::surfaceCreated(size.width, size.height);
@@ -104,14 +98,6 @@ int runDesktop(const ProgramOptions& options, std::FILE* errors) {
             director.mainLoop(seconds);
             window.swap();
         }
-
-        director.purge();
-        kapur::TextureCache::shared().removeAll();  // while the renderer can free them
-        kapur::setFontRasterizer(nullptr);
-        kapur::setPreferences(nullptr);
-        kapur::setSoundEngine(nullptr);
-        setHostCallListener(nullptr);
-        kapur::setTraceSink(nullptr);
     }
     window.close();
     if (traceFile) std::fclose(traceFile);

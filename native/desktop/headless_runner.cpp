@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "CustomVar.h"
@@ -12,11 +13,10 @@
 #include "kapur/application.h"
 #include "kapur/director.h"
 #include "kapur/file_preferences.h"
-#include "kapur/font.h"
 #include "kapur/gl_renderer.h"
 #include "kapur/headless_context.h"
 #include "kapur/image.h"
-#include "kapur/preferences.h"
+#include "kapur/services.h"
 #include "kapur/recording_sound_engine.h"
 #include "kapur/scene.h"
 #include "kapur/texture.h"
@@ -82,27 +82,17 @@ struct HeadlessRunner::Engine {
           errors(errorStream),
           writer(trace),
           preferences(options.dataDir.empty() ? kapur::FilePreferences::defaultDataFolder()
-                                              : options.dataDir) {
-        kapur::setTraceSink(&writer);
-        setHostCallListener(&hostTracer);
-        kapur::setSoundEngine(&sound);
-        kapur::setPreferences(&preferences);
-        kapur::setFontRasterizer(&fonts);
-    }
+                                              : options.dataDir),
+          services(std::in_place,
+                   kapur::Services{&writer, &hostTracer, &sound, &preferences, &fonts, nullptr}) {}
 
     ~Engine() {
-        // The scenes go first, while everything they may call is still installed.
-        kapur::Director::get().purge();
-        // Cached textures go while the renderer that uploaded them can still free them.
+        // The services go first (scenes, then the cached textures: while the renderer that
+        // uploaded them can still free them), then the renderer and its context.
         if (renderer) gl.makeCurrent();
-        kapur::TextureCache::shared().removeAll();
-        if (renderer) renderer.reset();
+        services.reset();
+        renderer.reset();
         gl.destroy();
-        kapur::setFontRasterizer(nullptr);
-        kapur::setPreferences(nullptr);
-        kapur::setSoundEngine(nullptr);
-        setHostCallListener(nullptr);
-        kapur::setTraceSink(nullptr);
     }
 
     kapur::Director& director() { return kapur::Director::get(); }
@@ -182,9 +172,9 @@ struct HeadlessRunner::Engine {
         }
         kapur::View::shared().setFrameSize(float(width), float(height));
         // The restore steps reach the renderer only while the director has it.
-        if (renderer) director().setRenderer(renderer.get());
+        if (renderer) services->setRenderer(renderer.get());
         entry::surfaceCreated(width, height);
-        director().setRenderer(nullptr);
+        services->setRenderer(nullptr);
     }
 
     bool shot(const std::string& name) {
@@ -204,11 +194,11 @@ struct HeadlessRunner::Engine {
         }
         gl.makeCurrent();
         if (!renderer) renderer = std::make_unique<kapur::GlRenderer>();
-        director().setRenderer(renderer.get());
+        services->setRenderer(renderer.get());
         director().drawScene();
         kapur::Image picture;
         const bool read = renderer->readPixels(picture);
-        director().setRenderer(nullptr);
+        services->setRenderer(nullptr);
         const std::string path = settings.shotsDir + "/" + name + ".png";
         if (!read || !kapur::writePngFile(path, picture)) {
             std::fprintf(errors, "menulis: shot %s: could not write %s\n", name.c_str(), path.c_str());
@@ -288,6 +278,7 @@ struct HeadlessRunner::Engine {
     kapur::TtfFontRasterizer fonts;
     kapur::HeadlessGlContext gl;                 // opened by the first shot
     std::unique_ptr<kapur::GlRenderer> renderer;  // lives in `gl`
+    std::optional<kapur::ServiceScope> services;
     long long frame = 0;                          // the launch is frame 0
     ScriptTracing tracing;
     std::string scriptError;  // "FILE:LINE: message" of a command that could not run

@@ -6,7 +6,7 @@
 
 namespace runner {
 
-void HostCallTracer::hostCall(const char* method, const char* argOrNull) {
+void HostCallTracer::call(const char* method, const char* argOrNull) {
     const std::string call = argOrNull ? std::string(method) + " " + argOrNull : method;
     kapur::trace("host", call);
     if (echo_) {

@@ -3,15 +3,17 @@
 #pragma once
 #include <cstdio>
 
-#include "host_bridge.h"
+#include "kapur/host.h"
 
 namespace runner {
 
-class HostCallTracer : public HostCallListener {
+class HostCallTracer : public kapur::NamedCallHost {
 public:
     // echo: also print each call to this stream (not owned); null prints nothing.
     explicit HostCallTracer(std::FILE* echo = nullptr) : echo_(echo) {}
-    void hostCall(const char* method, const char* argOrNull) override;
+
+protected:
+    void call(const char* method, const char* argOrNull) override;
 
 private:
     std::FILE* echo_;

@@ -6,15 +6,14 @@
 #include <chrono>
 #include <vector>
 
+#include "java_host.h"
 #include "jni_support.h"
 #include "kapur/application.h"
-#include "kapur/audio.h"
 #include "kapur/director.h"
 #include "kapur/file_preferences.h"
-#include "kapur/font.h"
 #include "kapur/gl_renderer.h"
 #include "kapur/mixer_sound_engine.h"
-#include "kapur/preferences.h"
+#include "kapur/services.h"
 #include "kapur/ttf_font.h"
 #include "renderer_startup.h"
 
@@ -24,18 +23,17 @@ const int kAndroidBackKey = 4;  // KeyEvent.KEYCODE_BACK
 
 using Clock = std::chrono::steady_clock;
 
+// Installed from JNI_OnLoad on, so that host calls made before the first start-up call reach
+// the Java wrapper too.
+jni_support::JavaHost g_javaHost;
+
 // The platform services of a real installation, made on the first start-up call and kept
 // for the rest of the process.
 struct Platform {
     kapur::MixerSoundEngine sound;
     kapur::FilePreferences preferences{kapur::FilePreferences::defaultDataFolder()};
     kapur::TtfFontRasterizer fonts;
-
-    Platform() {
-        kapur::setSoundEngine(&sound);
-        kapur::setPreferences(&preferences);
-        kapur::setFontRasterizer(&fonts);
-    }
+    kapur::ServiceScope services{{nullptr, &g_javaHost, &sound, &preferences, &fonts, nullptr}};
 };
 
 struct FrameClock {
@@ -56,7 +54,7 @@ std::vector<float> g_xs, g_ys;
 void useCurrentGlContext() {
     if (g_renderer || eglGetCurrentContext() == EGL_NO_CONTEXT) return;
     g_renderer = new kapur::GlRenderer;
-    kapur::Director::get().setRenderer(g_renderer);
+    g_platform->services.setRenderer(g_renderer);
 }
 
 double secondsSinceLastFrame() {
@@ -88,6 +86,7 @@ extern "C" {
 
 JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     jni_support::setJavaVM(vm);
+    kapur::setHost(&g_javaHost);
     return JNI_VERSION_1_4;
 }
 

@@ -32,20 +32,12 @@ std::vector<std::string> TraceLines::events() const {
 void GameFixture::SetUp() {
     kapur::setAssetRoot(MENULIS_TEST_ASSETS);
     kapur::Director::get().purge();
-    kapur::setTraceSink(&trace);
-    setHostCallListener(&hostCalls);
-    kapur::setSoundEngine(&sound);
-    kapur::setPreferences(&store);
+    services.emplace(kapur::Services{&trace, &hostCalls, &sound, &store, nullptr, nullptr});
 }
 
 void GameFixture::TearDown() {
-    kapur::Director::get().purge();
-    kapur::TextureCache::shared().removeAll();
+    services.reset();
     kapur::drainAutoreleasePool();
-    kapur::setPreferences(nullptr);
-    kapur::setSoundEngine(nullptr);
-    setHostCallListener(nullptr);
-    kapur::setTraceSink(nullptr);
 }
 
 void GameFixture::surfaceCreated(int width, int height) { entry::surfaceCreated(width, height); }

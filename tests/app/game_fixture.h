@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "host_trace.h"
 #include "kapur/memory_preferences.h"
 #include "kapur/recording_sound_engine.h"
+#include "kapur/services.h"
 #include "kapur/trace.h"
 
 // "T KIND ARGS" lines as the runner writes them.
@@ -46,4 +48,5 @@ protected:
     runner::HostCallTracer hostCalls;
     kapur::RecordingSoundEngine sound;
     kapur::MemoryPreferences store;
+    std::optional<kapur::ServiceScope> services;  // installs the four above for one test
 };

@@ -1,12 +1,12 @@
 // Test-only natives of com.tamarek.hosttest.HostProbe. Linked against libmenulis.so, so every
-// call reaches the very library the JVM loaded (its Java VM, its director, its host bridge).
+// call reaches the very library the JVM loaded (its Java VM, its director, its host).
 #include <jni.h>
 
 #include <cstring>
 #include <string>
 
-#include "host_bridge.h"
 #include "kapur/director.h"
+#include "kapur/host.h"
 #include "kapur/layer.h"
 #include "kapur/scene.h"
 
@@ -16,19 +16,22 @@ namespace {
 
 struct TextMethod {
     const char* name;
-    void (*call)(const char*);
+    void (kapur::Host::*call)(const std::string&);
 };
 struct PlainMethod {
     const char* name;
-    void (*call)();
+    void (kapur::Host::*call)();
 };
 
-const TextMethod kTextMethods[] = {
-    {"logEvent", logEvent}, {"showUrl", showUrl}, {"openOtherApps", openOtherApps}};
+const TextMethod kTextMethods[] = {{"logEvent", &kapur::Host::logEvent},
+                                   {"showUrl", &kapur::Host::showUrl},
+                                   {"openOtherApps", &kapur::Host::openOtherApps}};
 const PlainMethod kPlainMethods[] = {
-    {"hideBanner", hideBanner}, {"showBanner", showBanner},     {"showInterstitial", showInterstitial},
-    {"showCloseAds", showCloseAds}, {"showRate", showRate},     {"showMail", showMail},
-    {"showMore", showMore},     {"showFacebook", showFacebook}};
+    {"hideBanner", &kapur::Host::hideBanner},     {"showBanner", &kapur::Host::showBanner},
+    {"showInterstitial", &kapur::Host::showInterstitial},
+    {"showCloseAds", &kapur::Host::showCloseAds}, {"showRate", &kapur::Host::showRate},
+    {"showMail", &kapur::Host::showMail},         {"showMore", &kapur::Host::showMore},
+    {"showFacebook", &kapur::Host::showFacebook}};
 
 }  // namespace
 
@@ -51,10 +54,10 @@ void callHostTimes(JNIEnv* env, jstring method, jbyteArray utf8, jint times) {
     }
     for (jint i = 0; i < times; ++i) {
         for (const TextMethod& m : kTextMethods) {
-            if (std::strcmp(m.name, name) == 0) m.call(text.c_str());
+            if (std::strcmp(m.name, name) == 0) (kapur::host().*m.call)(text);
         }
         for (const PlainMethod& m : kPlainMethods) {
-            if (std::strcmp(m.name, name) == 0) m.call();
+            if (std::strcmp(m.name, name) == 0) (kapur::host().*m.call)();
         }
     }
     env->ReleaseStringUTFChars(method, name);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <typeinfo>
 
 #include "host_trace.h"
@@ -17,6 +18,7 @@
 #include "kapur/recording_sound_engine.h"
 #include "kapur/ref.h"
 #include "kapur/scene.h"
+#include "kapur/services.h"
 #include "kapur/texture.h"
 #include "kapur/ttf_font.h"
 #include "kapur/view.h"
@@ -36,6 +38,7 @@ struct GameStage::Parts {
     kapur::TtfFontRasterizer fonts;
     kapur::HeadlessGlContext gl;
     std::unique_ptr<kapur::GlRenderer> renderer;  // lives in `gl`
+    std::optional<kapur::ServiceScope> services;
     long long frame = 0;
 };
 
@@ -44,35 +47,27 @@ GameStage::GameStage(Drawing drawing, int pixelWidth, int pixelHeight) : parts_(
     p.drawing = drawing == Drawing::On;
     kapur::setAssetRoot(MENULIS_QUALITY_ASSETS);
     kapur::Director::get().purge();
-    setHostCallListener(&p.hostCalls);
-    kapur::setSoundEngine(&p.sound);
-    kapur::setPreferences(&p.store);
-    kapur::setFontRasterizer(&p.fonts);
+    p.services.emplace(kapur::Services{nullptr, &p.hostCalls, &p.sound, &p.store, &p.fonts, nullptr});
     if (p.drawing) {
         if (!p.gl.create(pixelWidth, pixelHeight)) {
             p.error = p.gl.error();
             return;
         }
         p.renderer = std::make_unique<kapur::GlRenderer>();
-        kapur::Director::get().setRenderer(p.renderer.get());
+        p.services->setRenderer(p.renderer.get());
     }
     kapur::View::shared().setFrameSize(float(pixelWidth), float(pixelHeight));
     entry::surfaceCreated(pixelWidth, pixelHeight);
-    if (p.renderer) kapur::Director::get().setRenderer(p.renderer.get());
+    if (p.renderer) p.services->setRenderer(p.renderer.get());
 }
 
 GameStage::~GameStage() {
     Parts& p = *parts_;
-    kapur::Director::get().purge();
     if (p.renderer) p.gl.makeCurrent();
-    kapur::TextureCache::shared().removeAll();
+    p.services.reset();
     kapur::drainAutoreleasePool();
     p.renderer.reset();
     p.gl.destroy();
-    kapur::setFontRasterizer(nullptr);
-    kapur::setPreferences(nullptr);
-    kapur::setSoundEngine(nullptr);
-    setHostCallListener(nullptr);
 }
 
 bool GameStage::ok() const { return parts_->error.empty(); }

@@ -4,18 +4,19 @@
 #pragma once
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "host_bridge.h"
 #include "kapur/assets.h"
 #include "kapur/director.h"
 #include "kapur/layer.h"
 #include "kapur/memory_preferences.h"
 #include "kapur/recording_sound_engine.h"
 #include "kapur/scene.h"
+#include "kapur/services.h"
 #include "kapur/texture.h"
 #include "trace_lines.h"
 
@@ -33,20 +34,12 @@ protected:
     void SetUp() override {
         kapur::Director::get().purge();
         kapur::setAssetRoot(assetRoot());
-        kapur::setSoundEngine(&sound);
-        kapur::setPreferences(&store);
-        kapur::setTraceSink(&trace);
-        setHostCallListener(&trace);
+        services.emplace(kapur::Services{&trace, &trace, &sound, &store, nullptr, nullptr});
     }
     void TearDown() override {
         for (kapur::Ref* ref : kept) ref->release();
         kept.clear();
-        kapur::Director::get().purge();
-        kapur::TextureCache::shared().removeAll();
-        setHostCallListener(nullptr);
-        kapur::setTraceSink(nullptr);
-        kapur::setPreferences(nullptr);
-        kapur::setSoundEngine(nullptr);
+        services.reset();
     }
 
     // Runs `scene` and one frame, in which it is built.
@@ -122,6 +115,7 @@ protected:
     kapur::MemoryPreferences store;
     TraceLines trace;
     std::vector<kapur::Ref*> kept;
+    std::optional<kapur::ServiceScope> services;  // installs the three above for one test
 };
 
 }  // namespace test_support

@@ -1,6 +1,6 @@
 // One list of what a headless run did: every engine trace line and every host call, each with
 // the director's frame it happened in. Installed by SceneFixture as both the trace sink and the
-// host call listener.
+// host.
 #pragma once
 #include <algorithm>
 #include <cstdint>
@@ -8,20 +8,20 @@
 #include <utility>
 #include <vector>
 
-#include "host_bridge.h"
 #include "kapur/director.h"
+#include "kapur/host.h"
 #include "kapur/trace.h"
 
 namespace test_support {
 
 // Lines read "KIND ARGS" ("effect sfx/touch.ogg", "scene SceneMenu", "end") and
 // "host METHOD [ARG]".
-class TraceLines : public kapur::TraceSink, public HostCallListener {
+class TraceLines : public kapur::TraceSink, public kapur::NamedCallHost {
 public:
     void traceEvent(const std::string& kind, const std::string& args) override {
         add(args.empty() ? kind : kind + " " + args);
     }
-    void hostCall(const char* method, const char* argOrNull) override {
+    void call(const char* method, const char* argOrNull) override {
         add(std::string("host ") + method + (argOrNull ? std::string(" ") + argOrNull : ""));
     }
 

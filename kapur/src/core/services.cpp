@@ -1,11 +1,18 @@
-// The process-wide backends: font rasterizer, sound engine and preferences store, with
-// silent and in-memory stand-ins until real ones are installed.
-#include <map>
+// The process-wide backends: font rasterizer, sound engine and preferences store, with the
+// silent engine and the in-memory store until real ones are installed; and the scope that
+// installs them all.
+#include "kapur/services.h"
+
 #include <string>
 
 #include "kapur/audio.h"
+#include "kapur/director.h"
 #include "kapur/font.h"
+#include "kapur/host.h"
+#include "kapur/memory_preferences.h"
 #include "kapur/preferences.h"
+#include "kapur/texture.h"
+#include "kapur/trace.h"
 
 namespace kapur {
 
@@ -25,24 +32,6 @@ public:
     void end() override {}
 };
 
-class InMemoryPreferences : public Preferences {
-public:
-    int getInteger(const std::string& key, int defaultValue) const override {
-        auto it = integers_.find(key);
-        return it == integers_.end() ? defaultValue : it->second;
-    }
-    bool getBool(const std::string& key, bool defaultValue) const override {
-        auto it = bools_.find(key);
-        return it == bools_.end() ? defaultValue : it->second;
-    }
-    void setInteger(const std::string& key, int value) override { integers_[key] = value; }
-    void setBool(const std::string& key, bool value) override { bools_[key] = value; }
-
-private:
-    std::map<std::string, int> integers_;
-    std::map<std::string, bool> bools_;
-};
-
 FontRasterizer* g_rasterizer = nullptr;
 SoundEngine* g_soundEngine = nullptr;
 Preferences* g_preferences = nullptr;
@@ -59,9 +48,30 @@ SoundEngine& soundEngine() {
 void setSoundEngine(SoundEngine* engine) { g_soundEngine = engine; }
 
 Preferences& preferences() {
-    static InMemoryPreferences memory;
+    static MemoryPreferences memory;
     return g_preferences ? *g_preferences : memory;
 }
 void setPreferences(Preferences* store) { g_preferences = store; }
+
+ServiceScope::ServiceScope(const Services& services) {
+    setTraceSink(services.trace);
+    setHost(services.host);
+    setSoundEngine(services.sound);
+    setPreferences(services.preferences);
+    setFontRasterizer(services.fonts);
+    if (services.renderer) Director::get().setRenderer(services.renderer);
+}
+
+ServiceScope::~ServiceScope() {
+    Director::get().purge();  // also lets go of the renderer
+    TextureCache::shared().removeAll();
+    setFontRasterizer(nullptr);
+    setPreferences(nullptr);
+    setSoundEngine(nullptr);
+    setHost(nullptr);
+    setTraceSink(nullptr);
+}
+
+void ServiceScope::setRenderer(Renderer* renderer) { Director::get().setRenderer(renderer); }
 
 }  // namespace kapur

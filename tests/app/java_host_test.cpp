@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "host_bridge.h"
+#include "java_host.h"
 #include "jni_support.h"
 
 namespace {
@@ -42,40 +42,17 @@ TEST(ModifiedUtf8, KeepsWhatJniAcceptsAndRewritesTheRest) {
     }
 }
 
-struct RecordingListener : HostCallListener {
-    std::vector<std::string> calls;
-    void hostCall(const char* method, const char* argOrNull) override {
-        calls.push_back(std::string(method) + (argOrNull ? std::string("(") + argOrNull + ")" : ""));
-    }
-};
-
-TEST(HostBridge, WithoutAJavaVmEveryCallReachesTheListener) {
+TEST(JavaHost, WithoutAJavaVmEveryCallIsDropped) {
     ASSERT_EQ(jni_support::javaVM(), nullptr);
-    RecordingListener listener;
-    setHostCallListener(&listener);
-    logEvent("SceneMenu");
-    hideBanner();
-    showBanner();
-    showInterstitial();
-    showCloseAds();
-    showRate();
-    showMail();
-    showMore();
-    showFacebook();
-    showUrl("https://example.invalid/stiker");
-    openOtherApps("com.tamarek.mewarnai");
-    logEvent(nullptr);
-    setHostCallListener(nullptr);
-    hideBanner();  // no listener: goes nowhere
-    const std::vector<std::string> expected = {
-        "logEvent(SceneMenu)", "hideBanner", "showBanner", "showInterstitial", "showCloseAds",
-        "showRate", "showMail", "showMore", "showFacebook",
-        "showUrl(https://example.invalid/stiker)", "openOtherApps(com.tamarek.mewarnai)",
-        "logEvent()"};
-    EXPECT_EQ(listener.calls, expected);
+    jni_support::JavaHost host;
+    host.logEvent("SceneMenu");
+    host.hideBanner();
+    host.showUrl("https://example.invalid/stiker");
+    host.openOtherApps("");
+    EXPECT_EQ(jni_support::currentEnv(), nullptr);
 }
 
-TEST(HostBridge, WithoutAJavaVmThereIsNoEnvironment) {
+TEST(JavaHost, WithoutAJavaVmThereIsNoEnvironment) {
     EXPECT_EQ(jni_support::currentEnv(), nullptr);
     jni_support::StaticMethod found;
     EXPECT_FALSE(jni_support::findStaticMethod(found, "com/tamarek/wrapper/CreativeWrapper",
