@@ -14,7 +14,7 @@ public:
     virtual float ease(float t) const = 0;
 protected:
     explicit ActionEase(FiniteTimeAction* inner);
-    FiniteTimeAction* inner_;
+    RefPtr<FiniteTimeAction> inner_;
 };
 
 // t^rate (rate 0.4 starts fast).

@@ -209,7 +209,7 @@ public:
     void update(float t) override;
 private:
     explicit Animate(Animation* animation);
-    Animation* animation_;
+    RefPtr<Animation> animation_;
     int shown_ = -1;
 };
 
@@ -255,7 +255,7 @@ public:
     void update(float t) override;
 private:
     Repeat(FiniteTimeAction* action, unsigned times);
-    FiniteTimeAction* inner_;  // retained
+    RefPtr<FiniteTimeAction> inner_;
     unsigned times_;
     unsigned done_ = 0;
 };
@@ -271,7 +271,7 @@ public:
     bool isDone() const override { return false; }
 private:
     explicit RepeatForever(FiniteTimeAction* action);
-    FiniteTimeAction* inner_;  // retained
+    RefPtr<FiniteTimeAction> inner_;
     double cycle_ = 0;         // seconds into the current cycle
 };
 

@@ -14,11 +14,11 @@ public:
     static SpriteFrame* create(Texture* texture, Rect pixelRect);
     SpriteFrame(Texture* texture, Rect pixelRect);
     ~SpriteFrame() override;
-    Texture* texture() const { return texture_; }
+    Texture* texture() const { return texture_.get(); }
     Rect rect() const { return rect_; }
 
 private:
-    Texture* texture_;
+    RefPtr<Texture> texture_;
     Rect rect_;
 };
 

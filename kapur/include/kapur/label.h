@@ -23,7 +23,7 @@ public:
     void setColor(Color4B colour);
     Color4B getColor() const { return style_.colour; }
     // The text image (null until first drawn with a rasterizer installed).
-    Texture* texture() const { return texture_; }
+    Texture* texture() const { return texture_.get(); }
 
     void draw(RenderContext& ctx, const Affine& toScene) override;
     std::string describeKind() const override { return "Label"; }
@@ -34,7 +34,7 @@ private:
 
     std::string text_;
     TextStyle style_;
-    Texture* texture_ = nullptr;  // owned (one reference)
+    RefPtr<Texture> texture_;  // made by the first render
     bool dirty_ = true;
 };
 

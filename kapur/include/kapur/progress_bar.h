@@ -22,7 +22,7 @@ public:
     // 0..100, clamped.
     void setPercentage(float percentage);
     float getPercentage() const { return percentage_; }
-    Sprite* sprite() const { return sprite_; }
+    Sprite* sprite() const { return sprite_.get(); }
     // The revealed part in fractions of the image: lower-left and upper-right corners.
     void revealedFractions(Vec2& from, Vec2& to) const;
 
@@ -31,7 +31,7 @@ public:
     std::string describeName() const override;
 
 private:
-    Sprite* sprite_ = nullptr;
+    RefPtr<Sprite> sprite_;
     Type type_ = Type::Bar;
     Vec2 midpoint_{0.5f, 0.5f};
     Vec2 rate_{1, 1};

@@ -25,7 +25,7 @@ public:
     bool initWithFile(const std::string& file);
     // Shows the whole texture (retained); null shows nothing.
     void setTexture(Texture* texture);
-    Texture* getTexture() const { return texture_; }
+    Texture* getTexture() const { return texture_.get(); }
     // Pixels, origin top-left. Also sets the content size.
     void setTextureRect(Rect pixelRect);
     Rect getTextureRect() const { return rect_; }
@@ -50,7 +50,7 @@ public:
     std::string describeName() const override;
 
 private:
-    Texture* texture_ = nullptr;  // retained
+    RefPtr<Texture> texture_;
     Rect rect_;
     bool flipX_ = false, flipY_ = false;
     Color4B tint_;

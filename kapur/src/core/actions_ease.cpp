@@ -14,13 +14,9 @@ T* autoreleased(T* action) {
 }
 }  // namespace
 
-ActionEase::ActionEase(FiniteTimeAction* inner) : ActionInterval(inner ? inner->getDuration() : 0), inner_(inner) {
-    if (inner_) inner_->retain();
-}
+ActionEase::ActionEase(FiniteTimeAction* inner) : ActionInterval(inner ? inner->getDuration() : 0), inner_(inner) {}
 
-ActionEase::~ActionEase() {
-    if (inner_) inner_->release();
-}
+ActionEase::~ActionEase() = default;
 
 void ActionEase::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

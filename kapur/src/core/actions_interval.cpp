@@ -260,13 +260,9 @@ void ProgressTo::startWithTarget(Node* target) {
 Animate* Animate::create(Animation* animation) { return autoreleased(new Animate(animation)); }
 
 Animate::Animate(Animation* animation)
-    : ActionInterval(animation ? animation->duration() : 0), animation_(animation) {
-    if (animation_) animation_->retain();
-}
+    : ActionInterval(animation ? animation->duration() : 0), animation_(animation) {}
 
-Animate::~Animate() {
-    if (animation_) animation_->release();
-}
+Animate::~Animate() = default;
 
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -389,13 +385,9 @@ void Spawn::update(float t) {
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) { return autoreleased(new Repeat(action, times)); }
 
 Repeat::Repeat(FiniteTimeAction* action, unsigned times)
-    : ActionInterval(action ? float(double(action->getDuration()) * times) : 0), inner_(action), times_(action ? times : 0) {
-    if (inner_) inner_->retain();
-}
+    : ActionInterval(action ? float(double(action->getDuration()) * times) : 0), inner_(action), times_(action ? times : 0) {}
 
-Repeat::~Repeat() {
-    if (inner_) inner_->release();
-}
+Repeat::~Repeat() = default;
 
 void Repeat::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -427,13 +419,9 @@ void Repeat::update(float t) {
 
 RepeatForever* RepeatForever::create(FiniteTimeAction* action) { return autoreleased(new RepeatForever(action)); }
 
-RepeatForever::RepeatForever(FiniteTimeAction* action) : inner_(action) {
-    if (inner_) inner_->retain();
-}
+RepeatForever::RepeatForever(FiniteTimeAction* action) : inner_(action) {}
 
-RepeatForever::~RepeatForever() {
-    if (inner_) inner_->release();
-}
+RepeatForever::~RepeatForever() = default;
 
 void RepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);

@@ -258,11 +258,11 @@ void Director::deliverInput() {
             case InputKind::Ended: touches_.touchesEnded(e.id, e.location); break;
             case InputKind::Cancelled: touches_.touchesCancelled(e.id, e.location); break;
             case InputKind::Back: {
-                std::vector<Layer*> listeners = keypad_;
-                for (Layer* layer : listeners) layer->retain();
-                for (Layer* layer : listeners)
-                    if (std::find(keypad_.begin(), keypad_.end(), layer) != keypad_.end()) layer->keyBackClicked();
-                for (Layer* layer : listeners) layer->release();
+                // A handler may remove or free any listener: keep them all until the end.
+                const std::vector<RefPtr<Layer>> listeners(keypad_.begin(), keypad_.end());
+                for (const RefPtr<Layer>& layer : listeners)
+                    if (std::find(keypad_.begin(), keypad_.end(), layer.get()) != keypad_.end())
+                        layer->keyBackClicked();
                 break;
             }
         }

@@ -20,9 +20,7 @@ Label* Label::create(const std::string& text, const std::string& fontPath, float
 
 Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
 
-Label::~Label() {
-    if (texture_) texture_->release();
-}
+Label::~Label() = default;
 
 void Label::setString(const std::string& text) {
     if (text == text_) return;
@@ -41,10 +39,13 @@ void Label::render() {
     FontRasterizer* rasterizer = fontRasterizer();
     if (!rasterizer) return;  // stays dirty: a rasterizer installed later renders it
     Image image = rasterizer->renderText(text_, style_);
-    if (texture_)
+    if (texture_) {
         texture_->setPixels(std::move(image));
-    else
-        texture_ = new Texture(std::move(image), "");
+    } else {
+        Texture* made = new Texture(std::move(image), "");
+        texture_.reset(made);
+        made->release();  // the holder keeps the one reference
+    }
     dirty_ = false;
 }
 
@@ -60,7 +61,7 @@ void Label::draw(RenderContext& ctx, const Affine& toScene) {
         Vec2 p = toScene.apply(corners[i]);
         quad[i] = {p.x, p.y, u[i], v[i], a, a, a, a};
     }
-    ctx.renderer.drawQuad(texture_, quad);
+    ctx.renderer.drawQuad(texture_.get(), quad);
 }
 
 }  // namespace kapur

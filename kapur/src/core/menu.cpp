@@ -20,9 +20,8 @@ MenuItem::MenuItem() { setAnchorPoint({0.5f, 0.5f}); }
 void MenuItem::activate() {
     if (!enabled_ || !handler_) return;
     MenuHandler handler = handler_;  // the handler may free this item
-    retain();
+    RefPtr<MenuItem> alive(this);
     handler(this);
-    release();
 }
 
 // --- MenuItemImage ------------------------------------------------------------------------
@@ -235,9 +234,8 @@ void Menu::touchEnded(Touch* touch) {
     bool on = item->getParent() == this && itemAt(touch->location()) == item;
     if (item->isSelected()) item->unselected();
     if (on) {
-        retain();  // the handler may remove this menu
+        RefPtr<Menu> alive(this);  // the handler may remove this menu
         item->activate();
-        release();
     }
     item->release();
 }

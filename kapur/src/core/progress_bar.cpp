@@ -8,19 +8,14 @@ namespace kapur {
 
 ProgressBar* ProgressBar::create(Sprite* image) {
     ProgressBar* bar = new ProgressBar;
-    bar->sprite_ = image;
-    if (image) {
-        image->retain();
-        bar->setContentSize(image->getContentSize());
-    }
+    bar->sprite_.reset(image);
+    if (image) bar->setContentSize(image->getContentSize());
     bar->setAnchorPoint({0.5f, 0.5f});
     bar->autorelease();
     return bar;
 }
 
-ProgressBar::~ProgressBar() {
-    if (sprite_) sprite_->release();
-}
+ProgressBar::~ProgressBar() = default;
 
 void ProgressBar::setPercentage(float percentage) { percentage_ = std::clamp(percentage, 0.0f, 100.0f); }
 

@@ -36,9 +36,7 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
 
 Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
 
-Sprite::~Sprite() {
-    if (texture_) texture_->release();
-}
+Sprite::~Sprite() = default;
 
 bool Sprite::initWithFile(const std::string& file) {
     setTexture(TextureCache::shared().addImage(file));
@@ -47,9 +45,7 @@ bool Sprite::initWithFile(const std::string& file) {
 }
 
 void Sprite::setTexture(Texture* texture) {
-    if (texture) texture->retain();
-    if (texture_) texture_->release();
-    texture_ = texture;
+    texture_.reset(texture);
     file_ = texture ? texture->source() : std::string();
     setTextureRect(texture ? Rect{0, 0, texture->size().width, texture->size().height} : Rect{});
 }
@@ -61,13 +57,13 @@ void Sprite::setTextureRect(Rect pixelRect) {
 
 void Sprite::setDisplayFrame(SpriteFrame* frame) {
     if (!frame) return;
-    if (frame->texture() != texture_) setTexture(frame->texture());
+    if (frame->texture() != texture_.get()) setTexture(frame->texture());
     setTextureRect(frame->rect());
 }
 
 bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
     const Rect r = frame ? frame->rect() : Rect{};
-    return frame && frame->texture() == texture_ && r.x == rect_.x && r.y == rect_.y && r.width == rect_.width &&
+    return frame && frame->texture() == texture_.get() && r.x == rect_.x && r.y == rect_.y && r.width == rect_.width &&
            r.height == rect_.height;
 }
 
@@ -95,7 +91,7 @@ void Sprite::draw(RenderContext& ctx, const Affine& toScene) {
     if (!texture_ || texture_->pixelWidth() <= 0 || rect_.width <= 0 || rect_.height <= 0) return;
     Vertex quad[4];
     buildQuad(toScene, {0, 0}, {1, 1}, getOpacity(), quad);
-    ctx.renderer.drawQuad(texture_, quad);
+    ctx.renderer.drawQuad(texture_.get(), quad);
 }
 
 SpriteFrame* SpriteFrame::create(Texture* texture, Rect pixelRect) {
@@ -104,13 +100,9 @@ SpriteFrame* SpriteFrame::create(Texture* texture, Rect pixelRect) {
     return frame;
 }
 
-SpriteFrame::SpriteFrame(Texture* texture, Rect pixelRect) : texture_(texture), rect_(pixelRect) {
-    if (texture_) texture_->retain();
-}
+SpriteFrame::SpriteFrame(Texture* texture, Rect pixelRect) : texture_(texture), rect_(pixelRect) {}
 
-SpriteFrame::~SpriteFrame() {
-    if (texture_) texture_->release();
-}
+SpriteFrame::~SpriteFrame() = default;
 
 Animation* Animation::create(const std::vector<SpriteFrame*>& frames, float delayPerFrame) {
     Animation* animation = new Animation(frames, delayPerFrame);
