@@ -1,6 +1,7 @@
 #include "kapur/node.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "kapur/action.h"
@@ -57,6 +58,7 @@ void Node::addChild(Node* child, int zOrder) {
 }
 
 void Node::addChild(Node* child, int zOrder, int tag) {
+    assert(child != this && "a node cannot be its own child");
     if (!child || child == this) return;
     if (child->parent_) {
         log("Node::addChild: the child already has a parent");

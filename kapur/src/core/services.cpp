@@ -3,6 +3,7 @@
 // installs them all.
 #include "kapur/services.h"
 
+#include <cassert>
 #include <string>
 
 #include "kapur/audio.h"
@@ -35,6 +36,7 @@ public:
 FontRasterizer* g_rasterizer = nullptr;
 SoundEngine* g_soundEngine = nullptr;
 Preferences* g_preferences = nullptr;
+bool g_scopeOpen = false;  // one scope at a time: a second would take down the first's services
 
 }  // namespace
 
@@ -54,6 +56,8 @@ Preferences& preferences() {
 void setPreferences(Preferences* store) { g_preferences = store; }
 
 ServiceScope::ServiceScope(const Services& services) {
+    assert(!g_scopeOpen && "a ServiceScope is already installed");
+    g_scopeOpen = true;
     setTraceSink(services.trace);
     setHost(services.host);
     setSoundEngine(services.sound);
@@ -70,6 +74,7 @@ ServiceScope::~ServiceScope() {
     setSoundEngine(nullptr);
     setHost(nullptr);
     setTraceSink(nullptr);
+    g_scopeOpen = false;
 }
 
 void ServiceScope::setRenderer(Renderer* renderer) { Director::get().setRenderer(renderer); }
