@@ -28,7 +28,7 @@ protected:
                                     [&](const std::string& line) { return line.find(text) != std::string::npos; }));
     }
 
-    TraceRecorder trace_;
+    test_support::TraceRecorder trace_;
 };
 
 TEST_F(MixerSoundEngineTest, OpensTheDeviceOnFirstPlayAndClosesItAtEnd) {

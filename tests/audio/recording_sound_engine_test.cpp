@@ -19,7 +19,7 @@ protected:
         for (int i = 0; i < frames; ++i) sound_.advance(kFrame);
     }
 
-    TraceRecorder trace_;
+    test_support::TraceRecorder trace_;
     RecordingSoundEngine sound_;
 };
 

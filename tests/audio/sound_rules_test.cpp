@@ -54,7 +54,7 @@ protected:
     // Channels SDL_mixer is really mixing; only meaningful with a device.
     bool hasDevice() const { return mixer_ && mixer_->hasAudioDevice(); }
 
-    TraceRecorder trace_;
+    test_support::TraceRecorder trace_;
     std::unique_ptr<SoundEngine> engine_;
     MixerSoundEngine* mixer_ = nullptr;
 };

@@ -162,7 +162,7 @@ TEST_F(DirectorTest, FramesAreCountedFromTheFirstScene) {
 }
 
 TEST_F(DirectorTest, EndingTheGameDropsTheSceneAndTracesEnd) {
-    kapur_test::TraceRecorder recorder;
+    test_support::TraceRecorder recorder;
     int deaths = 0;
     auto* last = new Counted<Scene>(&deaths);
     last->init();
@@ -187,7 +187,7 @@ public:
 };
 
 TEST_F(DirectorTest, TheLayerFactoryTracesTheClassName) {
-    kapur_test::TraceRecorder recorder;
+    test_support::TraceRecorder recorder;
     EXPECT_NE(createLayer<BuiltLayer>(), nullptr);
     EXPECT_EQ(createLayer<FailingLayer>(), nullptr);
     EXPECT_EQ(recorder.lines, (std::vector<std::string>{"scene BuiltLayer"}));
@@ -205,7 +205,7 @@ public:
 };
 
 TEST_F(DirectorTest, TheSceneFactoryHoldsTheLayerOrNothing) {
-    kapur_test::TraceRecorder recorder;
+    test_support::TraceRecorder recorder;
     Scene* built = createSceneWith<SceneLayer>();
     ASSERT_NE(built, nullptr);
     ASSERT_EQ(built->getChildren().size(), 1u);

@@ -198,7 +198,7 @@ TEST_F(DrawingTest, TheScissorGoesThroughTheViewToTheRenderer) {
 }
 
 TEST_F(DrawingTest, LogLinesGoToTheTrace) {
-    kapur_test::TraceRecorder recorder;
+    test_support::TraceRecorder recorder;
     kapur::log("Kena Rect: %d,%d", 3, 4);
     EXPECT_EQ(recorder.lines, (std::vector<std::string>{"log Kena Rect: 3,4"}));
 }

@@ -65,7 +65,7 @@ protected:
     }
 
     TemporaryFolder folder_;
-    TraceRecorder trace_;
+    test_support::TraceRecorder trace_;
 };
 
 TEST_F(FilePreferencesTest, AFreshFolderReadsAsDefaultsAndHasNoFileUntilTheFirstWrite) {

@@ -25,7 +25,7 @@ protected:
     }
 
     TemporaryFolder folder_;
-    TraceRecorder trace_;
+    test_support::TraceRecorder trace_;
     std::unique_ptr<kapur::Preferences> store_;
 };
 
