@@ -1,11 +1,11 @@
 #include "TracingCanvas.h"
 
 #include <cstdio>
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "GlobalVar.h"
+#include "RunnerHooks.h"
 #include "kapur/actions.h"
 #include "kapur/assets.h"
 #include "kapur/dot_node.h"
@@ -26,23 +26,11 @@ std::string formatted(const char* pattern, int first, int second = 0) {
     return text;
 }
 
-// Every canvas alive, so that a tool can find the one in the running scene (a handful at most:
-// one per writing scene, two while a scene is replaced).
-std::vector<const TracingCanvas*>& liveCanvases() {
-    static std::vector<const TracingCanvas*> canvases;
-    return canvases;
-}
-
 }  // namespace
 
-TracingCanvas::TracingCanvas(const TracingCanvasSetup& setup, bool& frozen) : setup_(setup), frozen_(frozen) {
-    liveCanvases().push_back(this);
-}
+TracingCanvas::TracingCanvas(const TracingCanvasSetup& setup, bool& frozen) : setup_(setup), frozen_(frozen) {}
 
-TracingCanvas::~TracingCanvas() {
-    std::vector<const TracingCanvas*>& canvases = liveCanvases();
-    canvases.erase(std::remove(canvases.begin(), canvases.end(), this), canvases.end());
-}
+TracingCanvas::~TracingCanvas() = default;
 
 void TracingCanvas::addLetterNodes(kapur::Node* layer) {
     letterImage_ = kapur::Sprite::create();
@@ -236,14 +224,4 @@ bool TracingCanvas::currentCharacter(TracingCharacter& out) const {
     out.nextStroke = judge_.strokeIndex();
     out.ready = !frozen_ && !judge_.touching() && out.nextStroke < out.strokeCount;
     return true;
-}
-
-const TracingCanvas* TracingCanvas::inTree(const kapur::Node* root) {
-    if (!root) return nullptr;
-    for (const TracingCanvas* canvas : liveCanvases()) {
-        for (const kapur::Node* node = canvas->letterImage_; node; node = node->getParent()) {
-            if (node == root) return canvas;
-        }
-    }
-    return nullptr;
 }

@@ -34,18 +34,7 @@ class Sprite;
 class Touch;
 }  // namespace kapur
 
-// The character a canvas has set up, as a tool that traces like a child needs it (the headless
-// runner's solve and scribble).
-struct TracingCharacter {
-    const CharacterRecord& (*table)(int number) = nullptr;  // the scene's character table
-    int number = 0;              // character number in that table
-    kapur::Vec2 position;        // centre of the letter image, design points
-    float scale = 1;             // of the letter image
-    kapur::Rect panelBox;        // a stroke must begin inside it
-    int strokeCount = 0;
-    int nextStroke = 0;          // 0-based stroke the canvas waits for
-    bool ready = false;          // not frozen and no touch open: a stroke may begin now
-};
+struct TracingCharacter;  // RunnerHooks.h
 
 // What differs between the writing scenes. The patterns are printf formats.
 struct TracingCanvasSetup {
@@ -145,8 +134,6 @@ public:
     // --- for tools that trace like a child ----------------------------------------------------
     // False when no character is set up: before the first generateHuruf and after hideCharacter.
     bool currentCharacter(TracingCharacter& out) const;
-    // The canvas whose letter image is in `root`'s tree (the running scene), or nullptr.
-    static const TracingCanvas* inTree(const kapur::Node* root);
 
 private:
     void processSample(kapur::Vec2 location, bool touchBegins);

@@ -7,7 +7,7 @@
 #include <optional>
 #include <sstream>
 
-#include "CustomVar.h"
+#include "RunnerHooks.h"
 #include "frame_trace.h"
 #include "host_trace.h"
 #include "kapur/application.h"
@@ -25,7 +25,6 @@
 #include "monkey.h"
 #include "node_dump.h"
 #include "renderer_startup.h"
-#include "scene_table.h"
 #include "script_tracing.h"
 
 namespace runner {
@@ -233,12 +232,6 @@ struct HeadlessRunner::Engine {
         }
     }
 
-    static void set(const std::string& name, int value) {
-        if (name == "kategoriSelected") CustomVar::kategoriSelected = value;
-        if (name == "abjad") CustomVar::abjad = value;
-        if (name == "itemSelected") CustomVar::itemSelected = value;
-    }
-
     // False when the command failed in a way the exit status reports (a shot).
     bool execute(const ScriptCommand& command) {
         switch (command.kind) {
@@ -259,9 +252,9 @@ struct HeadlessRunner::Engine {
         case CommandKind::Shot: return shot(command.name);
         case CommandKind::Dump: dump(); break;
         case CommandKind::Goto:
-            if (const SceneEntry* entry = findScene(command.name)) director().replaceScene(entry->scene());
+            if (const SceneEntry* entry = findGameScene(command.name)) director().replaceScene(entry->scene());
             break;
-        case CommandKind::Set: set(command.name, command.value); break;
+        case CommandKind::Set: setSelection(command.name, command.value); break;
         case CommandKind::Monkey: monkey(command); break;
         case CommandKind::Solve:
         case CommandKind::Scribble: traceCharacter(command); break;
@@ -323,7 +316,7 @@ int runHeadless(const ProgramOptions& options, std::FILE* errors) {
     }
     const std::string shownName = shownScriptName(options.scriptFile);
     const ParsedScript script = parseScript(text, shownName, [](const std::string& name) {
-        return findScene(name) != nullptr;
+        return findGameScene(name) != nullptr;
     });
     if (!script.ok()) {
         for (const std::string& error : script.errors) std::fprintf(errors, "%s\n", error.c_str());

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "RunnerHooks.h"
+
 namespace runner {
 namespace {
-
-const char* const kSettable[] = {"kategoriSelected", "abjad", "itemSelected"};
 
 // Design points; a million is far off any screen and still exact in a float.
 constexpr double kFarthestCoordinate = 1e6;
@@ -224,12 +224,7 @@ std::vector<std::string> splitWords(const std::string& line) {
 
 }  // namespace
 
-bool isSettableVariable(const std::string& name) {
-    for (const char* settable : kSettable) {
-        if (name == settable) return true;
-    }
-    return false;
-}
+bool isSettableVariable(const std::string& name) { return isSelectionName(name); }
 
 ParsedScript parseScript(const std::string& text, const std::string& fileName,
                          const std::function<bool(const std::string&)>& isKnownScene) {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <typeinfo>
 
-#include "TracingCanvas.h"
+#include "RunnerHooks.h"
 #include "auto_tracer.h"
 #include "kapur/assets.h"
 #include "kapur/layer.h"
@@ -42,8 +42,7 @@ enum class Readiness { Ready, GameEnded, TimedOut };
 Readiness waitUntilReady(const TraceDriver& driver, TracingCharacter& character) {
     const long long limit = std::llround(kReadyWaitSeconds * kFramesPerSecond);
     for (long long frame = 0;; ++frame) {
-        const TracingCanvas* canvas = TracingCanvas::inTree(driver.runningScene());
-        if (!driver.switchingScenes() && canvas && canvas->currentCharacter(character) && character.ready) {
+        if (!driver.switchingScenes() && characterBeingTraced(driver.runningScene(), character) && character.ready) {
             return Readiness::Ready;
         }
         if (frame == limit) return Readiness::TimedOut;
@@ -56,9 +55,8 @@ std::string whyNotReady(const TraceDriver& driver) {
     char waited[48];
     std::snprintf(waited, sizeof waited, " (waited %g s)", kReadyWaitSeconds);
     const kapur::Node* scene = driver.runningScene();
-    const TracingCanvas* canvas = TracingCanvas::inTree(scene);
     TracingCharacter character;
-    if (!canvas || !canvas->currentCharacter(character)) {
+    if (!characterBeingTraced(scene, character)) {
         return sceneName(scene) + " has no character set up to trace" + waited;
     }
     const std::string which = sceneName(scene) + " has character " + std::to_string(character.number);

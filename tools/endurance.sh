@@ -57,7 +57,7 @@ for needed in "$storm_program"; do
 done
 # The scenes this program's table has (a scene it does not know fails the script check).
 scenes=
-for scene in $(sed -n 's/^ *{"\(Scene[A-Za-z0-9]*\)", &.*/\1/p' "$root/runner/scene_table.cpp"); do
+for scene in $(sed -n 's/^ *{"\(Scene[A-Za-z0-9]*\)", &.*/\1/p' "$root/Classes/RunnerHooks.cpp"); do
     printf 'goto %s\n' "$scene" | "$storm_program" --headless --script - --trace /dev/null \
         --data-dir "$work/probe" >/dev/null 2>&1 && scenes="$scenes $scene"
 done

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "menulis_process.h"
-#include "scene_table.h"
+#include "RunnerHooks.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ TEST_P(MonkeyOnScene, OneMinuteOfRandomInput) {
 
 std::vector<std::string> sceneNames() {
     std::vector<std::string> names;
-    for (const runner::SceneEntry& entry : runner::sceneTable()) names.push_back(entry.className);
+    for (const SceneEntry& entry : gameScenes()) names.push_back(entry.className);
     return names;
 }
 

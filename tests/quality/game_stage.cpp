@@ -23,7 +23,7 @@
 #include "kapur/ttf_font.h"
 #include "kapur/view.h"
 #include "renderer_startup.h"
-#include "scene_table.h"
+#include "RunnerHooks.h"
 
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -73,10 +73,10 @@ GameStage::~GameStage() {
 bool GameStage::ok() const { return parts_->error.empty(); }
 const std::string& GameStage::error() const { return parts_->error; }
 
-bool GameStage::knowsScene(const std::string& sceneClass) { return runner::findScene(sceneClass) != nullptr; }
+bool GameStage::knowsScene(const std::string& sceneClass) { return findGameScene(sceneClass) != nullptr; }
 
 bool GameStage::enter(const std::string& sceneClass) {
-    const runner::SceneEntry* entry = runner::findScene(sceneClass);
+    const SceneEntry* entry = findGameScene(sceneClass);
     if (!entry) return false;
     kapur::Director& director = kapur::Director::get();
     if (director.hasEnded() || !director.getRunningScene()) {

@@ -10,7 +10,7 @@
 
 #include "CharacterTables.h"
 #include "CustomVar.h"
-#include "TracingCanvas.h"
+#include "RunnerHooks.h"
 #include "WordTable.h"
 #include "headless_runner.h"
 #include "kapur/assets.h"
@@ -308,13 +308,12 @@ class CanvasCharacter : public SolveInScenes, public ::testing::WithParamInterfa
 TEST_P(CanvasCharacter, TellsWhatItHasSetUpAndWhenAStrokeMayBegin) {
     const SceneCharacterCase& c = GetParam();
     run(std::string(c.setup) + "wait 0.1\n");
-    const TracingCanvas* canvas = TracingCanvas::inTree(kapur::Director::get().getRunningScene());
-    ASSERT_NE(canvas, nullptr);
+    auto running = [] { return kapur::Director::get().getRunningScene(); };
     TracingCharacter shown;
-    EXPECT_FALSE(canvas->currentCharacter(shown)) << "nothing is set up during the opening";
+    EXPECT_FALSE(characterBeingTraced(running(), shown)) << "nothing is set up during the opening";
 
     run("wait " + std::to_string(c.openingSeconds) + "\n");
-    ASSERT_TRUE(canvas->currentCharacter(shown));
+    ASSERT_TRUE(characterBeingTraced(running(), shown));
     EXPECT_TRUE(shown.ready);
     EXPECT_EQ(shown.table, c.table);
     EXPECT_EQ(shown.number, c.number);
@@ -325,12 +324,12 @@ TEST_P(CanvasCharacter, TellsWhatItHasSetUpAndWhenAStrokeMayBegin) {
     EXPECT_TRUE(shown.panelBox.contains(c.position));
 
     run("solve\n");
-    ASSERT_TRUE(canvas->currentCharacter(shown));
+    ASSERT_TRUE(characterBeingTraced(running(), shown));
     EXPECT_FALSE(shown.ready) << "the feedback is playing";
     EXPECT_EQ(shown.number, c.number);
 
     run("goto SceneMenu\nwait 0.1\n");
-    EXPECT_EQ(TracingCanvas::inTree(kapur::Director::get().getRunningScene()), nullptr);
+    EXPECT_FALSE(characterBeingTraced(running(), shown)) << "the writing scene is gone";
 }
 
 const SceneCharacterCase kSceneCharacters[] = {

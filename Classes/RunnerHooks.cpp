@@ -1,7 +1,11 @@
 // One line per scene class: its header above, its entry in the table below. A scene that is
-// not written yet simply has no line, and `goto` reports it as unknown.
-#include "scene_table.h"
+// not in the table cannot be reached by `goto`, the monkey test or the screen budgets.
+#include "RunnerHooks.h"
 
+#include <iterator>
+
+#include "CustomVar.h"
+#include "LetterWritingScene.h"
 #include "SceneBye.h"
 #include "SceneCollection.h"
 #include "SceneExit.h"
@@ -21,10 +25,10 @@
 #include "ScenePlayMenulis.h"
 #include "SceneSetting.h"
 #include "SceneSplash.h"
+#include "TracingCanvas.h"
+#include "kapur/node.h"
 
-namespace runner {
-
-const std::vector<SceneEntry>& sceneTable() {
+const std::vector<SceneEntry>& gameScenes() {
     static const std::vector<SceneEntry> table = {
         {"SceneSplash", &SceneSplash::scene},
         {"SceneLoading", &SceneLoading::scene},
@@ -49,11 +53,55 @@ const std::vector<SceneEntry>& sceneTable() {
     return table;
 }
 
-const SceneEntry* findScene(const std::string& className) {
-    for (const SceneEntry& entry : sceneTable()) {
+const SceneEntry* findGameScene(const std::string& className) {
+    for (const SceneEntry& entry : gameScenes()) {
         if (className == entry.className) return &entry;
     }
     return nullptr;
 }
 
-}  // namespace runner
+namespace {
+
+struct Selection {
+    const char* name;
+    int32_t* value;
+};
+const Selection kSelections[] = {
+    {kSelectionNames[0], &CustomVar::kategoriSelected},
+    {kSelectionNames[1], &CustomVar::abjad},
+    {kSelectionNames[2], &CustomVar::itemSelected},
+};
+static_assert(std::size(kSelections) == std::size(kSelectionNames), "every selection name has its field");
+
+// The canvas of a writing scene's layer; null for every other node.
+const TracingCanvas* canvasOf(const kapur::Node& node) {
+    if (auto* letters = dynamic_cast<const LetterWritingScene*>(&node)) return &letters->canvas();
+    if (auto* digits = dynamic_cast<const ScenePlay01MenulisAngka*>(&node)) return &digits->canvas();
+    if (auto* words = dynamic_cast<const ScenePlayMenulis*>(&node)) return &words->canvas();
+    return nullptr;
+}
+
+const TracingCanvas* canvasInTree(const kapur::Node& root) {
+    if (const TracingCanvas* canvas = canvasOf(root)) return canvas;
+    for (const kapur::Node* child : root.getChildren()) {
+        if (const TracingCanvas* canvas = canvasInTree(*child)) return canvas;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool setSelection(const std::string& name, int32_t value) {
+    for (const Selection& selection : kSelections) {
+        if (name == selection.name) {
+            *selection.value = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool characterBeingTraced(const kapur::Node* root, TracingCharacter& out) {
+    const TracingCanvas* canvas = root ? canvasInTree(*root) : nullptr;
+    return canvas && canvas->currentCharacter(out);
+}
