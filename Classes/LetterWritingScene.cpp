@@ -7,6 +7,7 @@
 #include "SceneButtons.h"
 #include "SceneMenu.h"
 #include "SceneMoves.h"
+#include "WritingSetups.h"
 #include "kapur/actions.h"
 #include "kapur/audio.h"
 #include "kapur/director.h"
@@ -26,10 +27,19 @@ constexpr float kMoveSeconds = 0.9f;
 constexpr float kMoveDelay = 0.1f;
 constexpr float kOpeningSeconds = 1.0f;
 
+TracingCanvasSetup lettersOn(const LetterWritingSetup& setup) {
+    TracingCanvasSetup canvas = canvasSetupFor(*setup.writing);
+    canvas.nextCharacter = LetterWritingScene::nextLetter;
+    canvas.characterNumber = &CustomVar::abjad;
+    canvas.logCheckpointOnTouchBegin = setup.logCheckpointOnTouchBegin;
+    return canvas;
+}
+
 }  // namespace
 
-LetterWritingScene::LetterWritingScene(const TracingCanvasSetup& canvasSetup, const LetterWritingSetup& setup)
-    : setup_(setup), tracing(canvasSetup, frozen) {}
+LetterWritingScene::LetterWritingScene(const LetterWritingSetup& setup) : setup_(setup), tracing(lettersOn(setup), frozen) {}
+
+kapur::Vec2 LetterWritingScene::panelRest() const { return setup_.writing->panelPosition; }
 
 LetterWritingScene::~LetterWritingScene() = default;
 
@@ -49,7 +59,9 @@ bool LetterWritingScene::init() {
     nextScene = 0;
 
     background = spriteAt("gfx/Background.png", centre());
-    panel = spriteAt("gfx/PanelDrop.png", centre());
+    panel = spriteAt("gfx/PanelDrop.png", panelRest());
+    panel->setScale(setup_.writing->panelScale);
+    panel->setRotation(setup_.writing->panelRotation);
     panel->setTag(kPanelTag);
     for (int i = 0; i < 4; ++i) {
         insects[i] = spriteAt("gfx/Serangga" + std::to_string(i + 1) + ".png", kInsectPositions[i]);
@@ -91,8 +103,8 @@ void LetterWritingScene::playOpening() {
     GlobalVar::playGameTheme();
     frozen = true;
 
-    panel->setPosition(centre().x, centre().y + kEntranceRise);
-    panel->runAction(kapur::EaseBackOut::create(move(centre())));
+    panel->setPosition(panelRest().x, panelRest().y + kEntranceRise);
+    panel->runAction(kapur::EaseBackOut::create(move(panelRest())));
     for (int i = 0; i < 4; ++i) {
         insects[i]->setPosition(kInsectPositions[i].x, kInsectPositions[i].y + kEntranceRise);
         insects[i]->runAction(kapur::EaseBackOut::create(move(kInsectPositions[i])));

@@ -30,8 +30,13 @@ struct ButtonPlace {
     kapur::Vec2 away;
 };
 
-// What differs between the letter writing scenes besides the canvas set-up.
+struct WritingSetup;
+
+// What differs between the letter writing scenes.
 struct LetterWritingSetup {
+    const WritingSetup* writing = nullptr;  // the letters: table, files, letter and panel places
+    // Logs "Kena Rect: stroke,checkpoint" when the first sample of a touch passes a checkpoint.
+    bool logCheckpointOnTouchBegin = false;
     const char* eventName = "";  // logged through the host at each build
     int usedModule = 0;          // CustomVar::VAR_MENULIS_HURUF_*, counted once per build
     ButtonPlace home;
@@ -68,7 +73,7 @@ public:
     static int nextLetter(int number) { return number >= 26 ? 1 : number + 1; }
     static int previousLetter(int number) { return number <= 1 ? 26 : number - 1; }
 
-    // Centre of the screen: where the background and the writing panel rest.
+    // Centre of the screen: where the background rests.
     static kapur::Vec2 centre() { return {512, 384}; }
     // Where insect `index` (0-3) rests.
     static kapur::Vec2 insectPosition(int index);
@@ -84,7 +89,7 @@ public:
     kapur::MenuItemImage* previousButton() const { return buttonPrevious; }
 
 protected:
-    LetterWritingScene(const TracingCanvasSetup& canvasSetup, const LetterWritingSetup& setup);
+    explicit LetterWritingScene(const LetterWritingSetup& setup);
 
     // The scene's chooser button: its own images, calling its own named handler. Placed and
     // scaled by the build.
@@ -96,6 +101,8 @@ protected:
     virtual void playLeaving() { afterClosing(); }
 
     const LetterWritingSetup& setup() const { return setup_; }
+    // Where the writing panel rests.
+    kapur::Vec2 panelRest() const;
     // A linear move over the 0.9 s that every entrance and exit takes.
     static kapur::FiniteTimeAction* move(kapur::Vec2 to);
     // `action` after the 0.1 s by which the buttons come in and the panel leaves late.

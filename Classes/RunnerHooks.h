@@ -1,13 +1,14 @@
 // What the game offers the headless runner (runner/) and the tools that play it: the scene
-// classes a script can reach by name, the player's selections a script can set, and the
-// character the running writing scene has set up. The runner reaches the game through this
-// header alone; nothing here is used by the game itself in play.
+// classes a script can reach by name, the player's selections a script can set, the character
+// the running writing scene has set up, and (WritingSetups.h) each writing scene's table, files
+// and places. The runner reaches the game through this header alone.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "CharacterRecord.h"
+#include "WritingSetups.h"
 #include "kapur/types.h"
 
 namespace kapur {

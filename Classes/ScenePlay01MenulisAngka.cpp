@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "CharacterTables.h"
 #include "CustomVar.h"
 #include "GlobalVar.h"
 #include "SceneButtons.h"
 #include "SceneMenu.h"
 #include "SceneMoves.h"
 #include "ScenePlay01MenulisAngkaHasil.h"
+#include "WritingSetups.h"
 #include "kapur/actions.h"
 #include "kapur/audio.h"
 #include "kapur/director.h"
@@ -24,8 +24,6 @@ namespace {
 using kapur::Vec2;
 
 constexpr int kPanelTag = 512;
-const Vec2 kPanelPosition{722, 384};
-const Vec2 kLetterPosition{722, 384};  // the digit image, its mask and the feedback characters
 // Everything slides 712 points in from its side of the screen (the # key starts 600 away).
 constexpr float kSlide = 712;
 
@@ -52,15 +50,8 @@ const KeyImages kPagar{"gfx/ButtonPagarA.png", "gfx/ButtonPagarB.png", {309, 206
 const Vec2 kHomePosition{96, 694};
 
 TracingCanvasSetup digitSetup() {
-    TracingCanvasSetup setup;
-    setup.record = angkaRecord;
-    setup.blankImage = "gfx/AngkaBlank%d.png";
-    // One pattern for every digit: "gfx/AngkaArah43.png" is guide 3 of the 4.
-    setup.guideImageUpToNine = "gfx/AngkaArah%d%d.png";
-    setup.guideImageFromTen = "gfx/AngkaArah%d%d.png";
-    setup.nameSound = "sfx/angka%d";
+    TracingCanvasSetup setup = canvasSetupFor(digitWriting());
     setup.characterNumber = &CustomVar::abjad;
-    setup.letterPosition = kLetterPosition;
     return setup;
 }
 
@@ -97,9 +88,10 @@ bool ScenePlay01MenulisAngka::init() {
     CustomVar::abjad = 0;
 
     background = spriteAt("gfx/Background.png", {512, 384});
-    panel = spriteAt("gfx/PanelDrop.png", kPanelPosition);
-    panel->setRotation(-90);
-    panel->setScale(0.75f);
+    const WritingSetup& writing = digitWriting();
+    panel = spriteAt("gfx/PanelDrop.png", writing.panelPosition);
+    panel->setRotation(writing.panelRotation);
+    panel->setScale(writing.panelScale);
     panel->setTag(kPanelTag);
 
     struct PartImage {
@@ -137,7 +129,7 @@ bool ScenePlay01MenulisAngka::init() {
     tracing.setWritingPanel(panel);
     tracing.setRightFeedback([this] { showBenar(); });
     tracing.addLetterNodes(this);
-    tracing.addFeedbackCharacters(this, kLetterPosition);
+    tracing.addFeedbackCharacters(this, writing.letterPosition);
 
     using Handler = void (ScenePlay01MenulisAngka::*)(kapur::Ref*);
     const Handler lightHandlers[10] = {

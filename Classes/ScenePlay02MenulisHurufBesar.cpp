@@ -1,27 +1,16 @@
 #include "ScenePlay02MenulisHurufBesar.h"
 
-#include "CharacterTables.h"
 #include "CustomVar.h"
 #include "ScenePlay02DialogPilihHuruf.h"
+#include "WritingSetups.h"
 #include "kapur/menu.h"
 #include "kapur/scene.h"
 
 namespace {
 
-TracingCanvasSetup uppercaseCanvas() {
-    TracingCanvasSetup setup;
-    setup.record = hurufBesarRecord;
-    setup.blankImage = "gfx/HurufBesarBlank%d.png";
-    setup.guideImageUpToNine = "gfx/HurufBesarPola0%d%d.png";
-    setup.guideImageFromTen = "gfx/HurufBesarPola%d%d.png";
-    setup.nameSound = "sfx/huruf%d";
-    setup.nextCharacter = ScenePlay02MenulisHurufBesar::nextLetter;
-    setup.characterNumber = &CustomVar::abjad;
-    return setup;
-}
-
 LetterWritingSetup uppercaseScene() {
     LetterWritingSetup setup;
+    setup.writing = &uppercaseWriting();
     setup.eventName = "ScenePlay02MenulisHurufBesar";
     setup.usedModule = CustomVar::VAR_MENULIS_HURUF_BESAR;
     setup.home = {{85, 702}, {-627, 1414}};
@@ -42,7 +31,7 @@ ScenePlay02MenulisHurufBesar* ScenePlay02MenulisHurufBesar::create() {
 kapur::Scene* ScenePlay02MenulisHurufBesar::scene() { return kapur::createSceneWith<ScenePlay02MenulisHurufBesar>(); }
 
 ScenePlay02MenulisHurufBesar::ScenePlay02MenulisHurufBesar()
-    : LetterWritingScene(uppercaseCanvas(), uppercaseScene()) {}
+    : LetterWritingScene(uppercaseScene()) {}
 
 ScenePlay02MenulisHurufBesar::~ScenePlay02MenulisHurufBesar() = default;
 

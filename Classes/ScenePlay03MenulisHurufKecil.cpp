@@ -1,9 +1,9 @@
 #include "ScenePlay03MenulisHurufKecil.h"
 
-#include "CharacterTables.h"
 #include "CustomVar.h"
 #include "SceneMoves.h"
 #include "ScenePlay03DialogPilihHuruf.h"
+#include "WritingSetups.h"
 #include "kapur/actions.h"
 #include "kapur/menu.h"
 #include "kapur/scene.h"
@@ -15,22 +15,11 @@ namespace {
 constexpr float kExitRise = 1000;
 constexpr float kClosingSeconds = 1.0f;
 
-TracingCanvasSetup lowercaseCanvas() {
-    TracingCanvasSetup setup;
-    setup.record = hurufKecilRecord;
-    setup.blankImage = "gfx/HurufKecilBlank%d.png";
-    setup.guideImageUpToNine = "gfx/HurufKecilPola0%d%d.png";
-    setup.guideImageFromTen = "gfx/HurufKecilPola%d%d.png";
-    setup.nameSound = "sfx/huruf%d";  // the same name clips as the capitals
-    setup.nextCharacter = ScenePlay03MenulisHurufKecil::nextLetter;
-    setup.characterNumber = &CustomVar::abjad;
-    setup.logCheckpointOnTouchBegin = true;
-    return setup;
-}
-
 // The buttons go back at the closing to where they came from at the opening.
 LetterWritingSetup lowercaseScene() {
     LetterWritingSetup setup;
+    setup.writing = &lowercaseWriting();
+    setup.logCheckpointOnTouchBegin = true;
     setup.eventName = "ScenePlay03MenulisHurufKecil";
     setup.usedModule = CustomVar::VAR_MENULIS_HURUF_KECIL;
     setup.home = {{86, 701}, {-626, 1413}};
@@ -50,7 +39,7 @@ ScenePlay03MenulisHurufKecil* ScenePlay03MenulisHurufKecil::create() {
 kapur::Scene* ScenePlay03MenulisHurufKecil::scene() { return kapur::createSceneWith<ScenePlay03MenulisHurufKecil>(); }
 
 ScenePlay03MenulisHurufKecil::ScenePlay03MenulisHurufKecil()
-    : LetterWritingScene(lowercaseCanvas(), lowercaseScene()) {}
+    : LetterWritingScene(lowercaseScene()) {}
 
 ScenePlay03MenulisHurufKecil::~ScenePlay03MenulisHurufKecil() = default;
 
@@ -69,7 +58,7 @@ void ScenePlay03MenulisHurufKecil::playLeaving() {
     homeButton()->runAction(move(setup().home.away));
     nextButton()->runAction(kapur::EaseBackIn::create(move(setup().next.away)));
     previousButton()->runAction(kapur::EaseBackIn::create(move(setup().previous.away)));
-    writingPanel()->runAction(afterDelay(kapur::EaseBackIn::create(move({centre().x, centre().y + kExitRise}))));
+    writingPanel()->runAction(afterDelay(kapur::EaseBackIn::create(move({panelRest().x, panelRest().y + kExitRise}))));
     for (int i = 0; i < 4; ++i) {
         const kapur::Vec2 away{insectPosition(i).x, insectPosition(i).y + kExitRise};
         insect(i)->runAction(afterDelay(kapur::EaseBackIn::create(move(away))));

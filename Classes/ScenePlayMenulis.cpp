@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "CharacterTables.h"
 #include "CustomVar.h"
 #include "GlobalVar.h"
 #include "SceneButtons.h"
@@ -12,6 +11,7 @@
 #include "ScenePlay04PilihWarna.h"
 #include "ScenePlay05PilihBuah.h"
 #include "ScenePlay06PilihHewan.h"
+#include "WritingSetups.h"
 #include "kapur/actions.h"
 #include "kapur/audio.h"
 #include "kapur/director.h"
@@ -26,8 +26,6 @@ constexpr int kToMenu = 0;
 constexpr int kToChooser = 1;
 
 // Resting places, design points.
-const kapur::Vec2 kPanel{513, 316};
-const kapur::Vec2 kLetter{512, 315};
 const kapur::Vec2 kTopPanel{566, 697};
 const kapur::Vec2 kPicture{167, 697};
 const kapur::Vec2 kClose{962, 707};
@@ -70,17 +68,13 @@ kapur::FiniteTimeAction* easedMove(kapur::Vec2 to) {
 }
 
 TracingCanvasSetup wordSetup(int* letterNumber) {
-    TracingCanvasSetup setup;
-    setup.record = menulisKataRecord;
-    setup.blankImage = "gfx/HurufKecilBlank%d.png";
-    setup.guideImageUpToNine = "gfx/HurufKecilPola0%d%d.png";
-    setup.guideImageFromTen = "gfx/HurufKecilPola%d%d.png";
-    setup.nameSound = "sfx/huruf%d";
+    TracingCanvasSetup setup = canvasSetupFor(wordWriting());
     setup.characterNumber = letterNumber;
-    setup.letterPosition = kLetter;
-    setup.letterScale = ScenePlayMenulis::kLetterScale;
     return setup;
 }
+
+// Where the writing panel rests.
+kapur::Vec2 panelRest() { return wordWriting().panelPosition; }
 
 }  // namespace
 
@@ -110,8 +104,9 @@ bool ScenePlayMenulis::init() {
     background->setPosition(512, 384);
     topPanel = spriteAt("gfx/PanelWarna.png", kTopPanel);
     topPanel->setScale(kTopPanelScale);
-    panel = spriteAt("gfx/PanelDrop.png", kPanel);
-    panel->setScale(kLetterScale);
+    panel = spriteAt("gfx/PanelDrop.png", panelRest());
+    panel->setScale(wordWriting().panelScale);
+    panel->setRotation(wordWriting().panelRotation);
     panel->setTag(kPanelTag);
     for (int i = 0; i < kObjectCount; ++i) {
         objects[i] = kapur::Sprite::create();
@@ -178,8 +173,8 @@ void ScenePlayMenulis::playOpening() {
     for (int i = 0; i < wordLength_; ++i) wordLetters[i]->setOpacity(0);
     frozen = true;
 
-    panel->setPosition(raised(kPanel, kEntranceRise));
-    panel->runAction(easedMove(kPanel));
+    panel->setPosition(raised(panelRest(), kEntranceRise));
+    panel->runAction(easedMove(panelRest()));
     for (int i = 0; i < 4; ++i) {
         insects[i]->setPosition(raised(kInsects[i], kEntranceRise));
         insects[i]->runAction(easedMove(kInsects[i]));
@@ -278,7 +273,7 @@ void ScenePlayMenulis::selesai() {
     frozen = false;
     tracing.hideCharacter();
 
-    easeOut(panel, raised(kPanel, kExitRise));
+    easeOut(panel, raised(panelRest(), kExitRise));
     for (int i = 0; i < 4; ++i) easeOut(insects[i], raised(kInsects[i], kExitRise));
 
     const bool colour = word->isColour();
@@ -334,7 +329,7 @@ void ScenePlayMenulis::playClosing() {
     slideOut(buttonHome, kHomeAway);
     slideOut(buttonClose, kCloseAway);
     easeOut(topPanel, raised(kTopPanel, kExitRise));
-    easeOut(panel, raised(kPanel, kExitRise));
+    easeOut(panel, raised(panelRest(), kExitRise));
     easeOut(picture, raised(kPicture, kExitRise));
     for (int i = 0; i < 4; ++i) easeOut(insects[i], raised(kInsects[i], kExitRise));
     for (kapur::Sprite* object : objects) {

@@ -29,7 +29,6 @@ public:
     static constexpr int kMiddleObject = 1;
     static constexpr float kOpeningSeconds = 4;       // until the first letter is set up
     static constexpr float kNextLetterSeconds = 1.75f;  // from a right letter to the next one
-    static constexpr float kLetterScale = 0.75f;      // letter image, guides, markers, panel
 
     static ScenePlayMenulis* create();
     static kapur::Scene* scene();

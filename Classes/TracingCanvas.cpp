@@ -6,6 +6,7 @@
 
 #include "GlobalVar.h"
 #include "RunnerHooks.h"
+#include "WritingSetups.h"
 #include "kapur/actions.h"
 #include "kapur/assets.h"
 #include "kapur/dot_node.h"
@@ -19,12 +20,6 @@ constexpr int kLetterImageTag = 10;
 constexpr int kFeedbackZOrder = 5;
 const kapur::Color4B kInkColour{0, 0, 0, 255};
 
-// printf with the scene's own pattern and up to two numbers.
-std::string formatted(const char* pattern, int first, int second = 0) {
-    char text[256];
-    std::snprintf(text, sizeof text, pattern, first, second);
-    return text;
-}
 
 }  // namespace
 
@@ -43,7 +38,7 @@ void TracingCanvas::addLetterNodes(kapur::Node* layer) {
         layer->addChild(guide, 0);
     }
     for (int i = 0; i < kMaxStrokes; ++i) {
-        markers_[i] = kapur::Sprite::create(formatted("gfx/Point%d.png", i + 1));
+        markers_[i] = kapur::Sprite::create(numberedName("gfx/Point%d.png", i + 1));
         markers_[i]->setVisible(false);
         layer->addChild(markers_[i], 0);
     }
@@ -78,9 +73,8 @@ void TracingCanvas::generateHuruf() {
     sHuruf();
 
     const CharacterRecord& record = judge_.record();
-    const char* guidePattern = number <= 9 ? setup_.guideImageUpToNine : setup_.guideImageFromTen;
     for (int j = 0; j < record.guideCount; ++j) {
-        guides_[j]->initWithFile(formatted(guidePattern, number, j + 1));
+        guides_[j]->initWithFile(guideImageName(setup_.guideImageUpToNine, setup_.guideImageFromTen, number, j + 1));
         guides_[j]->setPosition(record.guidePositions[j]);
         guides_[j]->setVisible(true);
     }
@@ -89,7 +83,7 @@ void TracingCanvas::generateHuruf() {
         markers_[i]->setVisible(true);
     }
 
-    const std::string blank = formatted(setup_.blankImage, number);
+    const std::string blank = numberedName(setup_.blankImage, number);
     letterImage_->initWithFile(blank);
     letterImage_->setVisible(true);
     // Decoded once per character; the samples only look pixels up.
@@ -143,11 +137,11 @@ void TracingCanvas::showSalah() {
     }));
 }
 
-void TracingCanvas::sHuruf() { GlobalVar::playEffect(formatted(setup_.nameSound, *setup_.characterNumber)); }
+void TracingCanvas::sHuruf() { GlobalVar::playEffect(numberedName(setup_.nameSound, *setup_.characterNumber)); }
 
 void TracingCanvas::sStar() { GlobalVar::playEffect("sfx/star"); }
 
-void TracingCanvas::sApresiasi() { GlobalVar::playEffect(formatted("sfx/apresiasi%d", GlobalVar::getRandom(1, 4))); }
+void TracingCanvas::sApresiasi() { GlobalVar::playEffect(numberedName("sfx/apresiasi%d", GlobalVar::getRandom(1, 4))); }
 
 void TracingCanvas::touchBegan(kapur::Vec2 location) {
     if (frozen_ || !panel_) return;
@@ -211,6 +205,18 @@ void TracingCanvas::processSample(kapur::Vec2 location, bool touchBegins) {
     if (passed && touchBegins && setup_.logCheckpointOnTouchBegin) {
         kapur::log("Kena Rect: %d,%d", judge_.strokeIndex(), judge_.checkpointIndex() - 1);
     }
+}
+
+TracingCanvasSetup canvasSetupFor(const WritingSetup& writing) {
+    TracingCanvasSetup setup;
+    setup.record = writing.record;
+    setup.blankImage = writing.blankImage;
+    setup.guideImageUpToNine = writing.guideImageUpToNine;
+    setup.guideImageFromTen = writing.guideImageFromTen;
+    setup.nameSound = writing.nameSound;
+    setup.letterPosition = writing.letterPosition;
+    setup.letterScale = writing.letterScale;
+    return setup;
 }
 
 bool TracingCanvas::currentCharacter(TracingCharacter& out) const {

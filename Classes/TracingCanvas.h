@@ -35,8 +35,10 @@ class Touch;
 }  // namespace kapur
 
 struct TracingCharacter;  // RunnerHooks.h
+struct WritingSetup;      // WritingSetups.h
 
 // What differs between the writing scenes. The patterns are printf formats.
+// canvasSetupFor fills the first part from the scene's WritingSetup.
 struct TracingCanvasSetup {
     // The character table: the record of a character number.
     const CharacterRecord& (*record)(int number) = nullptr;
@@ -58,6 +60,10 @@ struct TracingCanvasSetup {
     // Logs "Kena Rect: stroke,checkpoint" when the first sample of a touch passes a checkpoint.
     bool logCheckpointOnTouchBegin = false;
 };
+
+// The character table, file patterns and letter place of a writing scene's setup; the scene
+// adds where its character number lives and what comes after a right character.
+TracingCanvasSetup canvasSetupFor(const WritingSetup& writing);
 
 class TracingCanvas {
 public:

@@ -11,7 +11,6 @@
 #include "kapur/layer.h"
 #include "kapur/node.h"
 #include "kapur/trace.h"
-#include "table_catalogue.h"
 
 namespace runner {
 namespace {
@@ -25,15 +24,6 @@ std::string sceneName(const kapur::Node* scene) {
     if (!scene) return "no scene";
     const std::vector<kapur::Node*>& children = scene->getChildren();
     return kapur::demangledClassName(children.empty() ? typeid(*scene) : typeid(*children.front()));
-}
-
-const tracer::TableInfo* tableOf(const CharacterRecord& (*record)(int)) {
-    int count = 0;
-    const tracer::TableInfo* tables = tracer::characterTables(count);
-    for (int i = 0; i < count; ++i) {
-        if (tables[i].record == record) return &tables[i];
-    }
-    return nullptr;
 }
 
 enum class Readiness { Ready, GameEnded, TimedOut };
@@ -117,7 +107,7 @@ std::string ScriptTracing::trace(ChildTrace kind, double seconds, const TraceDri
     case Readiness::TimedOut: return command + ": " + whyNotReady(driver);
     }
     const std::string scene = sceneName(driver.runningScene());
-    const tracer::TableInfo* table = tableOf(character.table);
+    const WritingSetup* table = writingSetupOf(character.table);
     if (!table) return command + ": " + scene + " traces with a character table the runner does not know";
     std::string error;
     const tracer::StrokeSet* strokes = strokeSet(table->strokeFile, error);

@@ -40,7 +40,7 @@ struct Letters {
     const CharacterRecord& (*record)(int number);
     const char* firstBlank;  // built art is there when it is
     const char* strokeFile;
-    tracer::SceneLayout (*tracerLayout)();
+    const WritingSetup& (*setup)();  // the scene's setup, for the tracer's layout
     int strokesOfTheFirst;  // A and a: what comes after the last letter
     std::vector<VariantCase> verdicts;
 };
@@ -56,7 +56,7 @@ const Letters kUppercase{
     hurufBesarRecord,
     "gfx/HurufBesarBlank1.png",
     "strokes/uppercase.strokes",
-    tracer::uppercaseLayout,
+    uppercaseWriting,
     3,
     {{tracer::TraceVariant::CheckpointCentres, "right"},
      {tracer::TraceVariant::WrongOrder, "wrong"},
@@ -73,7 +73,7 @@ const Letters kLowercase{
     hurufKecilRecord,
     "gfx/HurufKecilBlank1.png",
     "strokes/lowercase.strokes",
-    tracer::lowercaseLayout,
+    lowercaseWriting,
     2,
     {{tracer::TraceVariant::CheckpointCentres, "right"},
      {tracer::TraceVariant::NearMiss, "right"},
@@ -116,7 +116,8 @@ protected:
         const int letter = CustomVar::abjad;
         const tracer::SourceCharacter* source = strokes.find(letter);
         if (!source) return {};
-        return tracer::traceCharacter(*source, GetParam().record(letter), strokes.origin, GetParam().tracerLayout(),
+        return tracer::traceCharacter(*source, GetParam().record(letter), strokes.origin,
+                                      tracer::sceneLayout(GetParam().setup()),
                                       scene()->writingPanel()->boundingBox(), variant);
     }
 

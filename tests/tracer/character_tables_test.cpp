@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <iostream>
 
-#include "table_catalogue.h"
+#include "TracingJudge.h"
+#include "autotrace_table.h"
+#include "kapur/image.h"
 
 namespace {
 
-using tracer::TableInfo;
 
 const std::string kAssets = MENULIS_ASSET_DIR;
 
@@ -30,28 +30,24 @@ const Limits kLimits[] = {
 class CharacterTable : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        table_ = tracer::findCharacterTable(GetParam());
+        table_ = findWritingSetup(GetParam());
         ASSERT_NE(table_, nullptr);
         std::string error;
         ASSERT_TRUE(tracer::loadStrokeFile(kAssets + "/strokes/" + table_->strokeFile, strokes_, error))
             << error;
     }
 
-    tracer::MaskImage mask(int n) const {
-        char name[128];
-        std::snprintf(name, sizeof name, table_->blankPattern, n);
-        return tracer::loadMaskPng(kAssets + "/" + name);
-    }
+    kapur::Image mask(int n) const { return kapur::decodePngFile(kAssets + "/" + blankImageOf(*table_, n)); }
 
     // A scene point on the letter body?
-    static bool onBody(const tracer::TracingScene& scene, const tracer::MaskImage& m, kapur::Vec2 p) {
+    static bool onBody(const tracer::TracingScene& scene, const kapur::Image& m, kapur::Vec2 p) {
         const float s = scene.letterScale;
         const kapur::Vec2 node{(p.x - scene.letterPosition.x) / s + m.width / 2.0f,
                                (p.y - scene.letterPosition.y) / s + m.height / 2.0f};
-        return tracer::onLetter(m, node);
+        return tapsOnNonTransparent(m, node);
     }
 
-    const TableInfo* table_ = nullptr;
+    const WritingSetup* table_ = nullptr;
     tracer::StrokeSet strokes_;
 };
 
@@ -79,11 +75,11 @@ TEST_P(CharacterTable, RecordsSitOnTheirArtAndInsideThePanel) {
     const Limits* limits = nullptr;
     for (const Limits& l : kLimits) limits = std::string(l.table) == table_->name ? &l : limits;
     ASSERT_NE(limits, nullptr);
-    const tracer::SceneLayout layout = table_->layout();
+    const tracer::SceneLayout layout = tracer::sceneLayout(*table_);
     for (int n = table_->first; n <= table_->last; ++n) {
         SCOPED_TRACE(std::string(table_->name) + " " + std::to_string(n));
         const CharacterRecord& record = table_->record(n);
-        const tracer::MaskImage m = mask(n);
+        const kapur::Image m = mask(n);
         ASSERT_FALSE(m.empty());
         const tracer::TracingScene scene = tracer::makeTracingScene(layout, kAssets, &m);
         ASSERT_GE(record.strokeCount, 1);
@@ -129,17 +125,16 @@ TEST_P(CharacterTable, RecordsSitOnTheirArtAndInsideThePanel) {
 }
 
 TEST_P(CharacterTable, GuidesLieOnTheLetterWhereTheSceneShowsThem) {
-    const tracer::SceneLayout layout = table_->layout();
+    const tracer::SceneLayout layout = tracer::sceneLayout(*table_);
     const float s = layout.letterScale;  // the scenes show guides at the letter's scale
     for (int n = table_->first; n <= table_->last; ++n) {
         const CharacterRecord& record = table_->record(n);
-        const tracer::MaskImage blank = mask(n);
+        const kapur::Image blank = mask(n);
         const tracer::TracingScene scene = tracer::makeTracingScene(layout, kAssets, &blank);
         for (int g = 1; g <= record.guideCount; ++g) {
-            char name[128];
-            std::snprintf(name, sizeof name, table_->guidePattern, n, g);
+            const std::string name = guideImageOf(*table_, n, g);
             SCOPED_TRACE(name);
-            const tracer::MaskImage guide = tracer::loadMaskPng(kAssets + "/" + name);
+            const kapur::Image guide = kapur::decodePngFile(kAssets + "/" + name);
             ASSERT_FALSE(guide.empty());
             const kapur::Vec2 centre = record.guidePositions[g - 1];
             int painted = 0, off = 0;
@@ -159,7 +154,7 @@ TEST_P(CharacterTable, GuidesLieOnTheLetterWhereTheSceneShowsThem) {
 }
 
 TEST_P(CharacterTable, FittedStartMarkersSitOnTheirStrokesStart) {
-    const tracer::SceneLayout layout = table_->layout();
+    const tracer::SceneLayout layout = tracer::sceneLayout(*table_);
     for (int n = table_->first; n <= table_->last; ++n) {
         const CharacterRecord& record = table_->record(n);
         const tracer::SourceCharacter* c = strokes_.find(n);

@@ -1,20 +1,20 @@
-// The judge applies the tracing canvas's verdict rules; these fixtures show each rule on a
+// The tracer judges with the tracing canvas's verdict rules; these fixtures show each rule on a
 // character small enough to see whole.
 #include <gtest/gtest.h>
 
+#include "TracingJudge.h"
 #include "trace_judge.h"
 
 namespace {
 
 using kapur::Vec2;
-using tracer::MaskImage;
 using tracer::Touch;
 using tracer::TouchPath;
 
 // A 10 x 10 mask whose left half is opaque, right half transparent, plus one opaque pixel at the
 // top-right corner (row 0, column 9) to show the wrap of the far borders.
-MaskImage halfMask() {
-    MaskImage m;
+kapur::Image halfMask() {
+    kapur::Image m;
     m.width = m.height = 10;
     m.pixels.assign(10 * 10 * 4, 0);
     auto set = [&](int row, int column) {
@@ -27,7 +27,7 @@ MaskImage halfMask() {
 }
 
 TEST(MaskTest, ReadsTheCanvasPixelForEveryPoint) {
-    const MaskImage mask = halfMask();
+    const kapur::Image mask = halfMask();
     struct Case {
         Vec2 point;
         bool on;
@@ -43,8 +43,8 @@ TEST(MaskTest, ReadsTheCanvasPixelForEveryPoint) {
         {{-0.1f, 5}, false, "left of the image"},
         {{5, 10.1f}, false, "above the image"},
     };
-    for (const Case& c : cases) EXPECT_EQ(tracer::onLetter(mask, c.point), c.on) << c.why;
-    EXPECT_FALSE(tracer::onLetter(MaskImage{}, {0, 0})) << "an empty mask is never on";
+    for (const Case& c : cases) EXPECT_EQ(tapsOnNonTransparent(mask, c.point), c.on) << c.why;
+    EXPECT_FALSE(tapsOnNonTransparent(kapur::Image{}, {0, 0})) << "an empty mask is never on";
 }
 
 TEST(SpriteBox, QuarterTurnSwapsWidthAndHeight) {
@@ -74,7 +74,7 @@ protected:
 
     static Touch touch(std::initializer_list<Vec2> samples) { return Touch{0, samples}; }
 
-    MaskImage mask_;
+    kapur::Image mask_;
     CharacterRecord record_;
     tracer::TracingScene scene_;
     const Touch up_ = touch({{102, 101}, {102, 104}, {102, 108}});
@@ -125,7 +125,7 @@ TEST_F(JudgeRules, TouchesAfterTheLastStrokeChangeNothing) {
 }
 
 TEST_F(JudgeRules, AMissingImageJudgesNoSampleOffItsCentre) {
-    const MaskImage empty;
+    const kapur::Image empty;
     scene_.mask = &empty;
     EXPECT_TRUE(judge({up_, dot_}).right) << "a missing image has no box to judge samples in";
 }

@@ -5,7 +5,6 @@
 
 #include "CharacterTables.h"
 #include "auto_tracer.h"
-#include "table_catalogue.h"
 #include "words_fixture.h"
 
 namespace {
@@ -19,7 +18,7 @@ struct WordTracer {
 
     bool load(const std::string& assetDir, std::string& error) {
         if (!tracer::loadStrokeFile(assetDir + "/strokes/lowercase.strokes", strokes, error)) return false;
-        scene = tracer::makeTracingScene(tracer::wordWritingLayout(), assetDir, nullptr);
+        scene = tracer::makeTracingScene(tracer::sceneLayout(wordWriting()), assetDir, nullptr);
         return true;
     }
 
@@ -27,8 +26,8 @@ struct WordTracer {
     tracer::TouchPath touches(int letter, tracer::TraceVariant variant = tracer::TraceVariant::CentreLine) const {
         const tracer::SourceCharacter* source = strokes.find(letter);
         if (!source) return {};
-        return tracer::traceCharacter(*source, menulisKataRecord(letter), strokes.origin, tracer::wordWritingLayout(),
-                                      scene.panelBox, variant);
+        return tracer::traceCharacter(*source, menulisKataRecord(letter), strokes.origin,
+                                      tracer::sceneLayout(wordWriting()), scene.panelBox, variant);
     }
 };
 

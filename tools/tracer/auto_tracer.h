@@ -3,14 +3,15 @@
 //
 //   StrokeSet set;  loadStrokeFile(".../strokes/uppercase.strokes", set, error);
 //   TouchPath path = traceCharacter(*set.find(1), hurufBesarRecord(1), set.origin,
-//                                   uppercaseLayout(), scene.panelBox, TraceVariant::CentreLine);
+//                                   sceneLayout(uppercaseWriting()), scene.panelBox,
+//                                   TraceVariant::CentreLine);
 //
 // Samples are in design points of the scene, one per frame (60 per second); between two strokes
 // the finger is lifted for a few frames.
 #pragma once
 #include <string>
 
-#include "CharacterRecord.h"
+#include "WritingSetups.h"
 #include "stroke_file.h"
 #include "trace_judge.h"
 

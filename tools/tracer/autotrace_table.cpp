@@ -1,6 +1,5 @@
 #include "autotrace_table.h"
 
-#include <cstdio>
 
 namespace tracer {
 
@@ -17,22 +16,21 @@ bool CharacterResult::fair() const {
     return true;
 }
 
-std::vector<CharacterResult> autotraceTable(const TableInfo& table, const StrokeSet& strokes,
+std::vector<CharacterResult> autotraceTable(const WritingSetup& table, const StrokeSet& strokes,
                                             const std::string& assetDir, const TracePace& pace) {
     std::vector<CharacterResult> results;
-    const SceneLayout layout = table.layout();
+    const SceneLayout layout = sceneLayout(table);
     for (int n = table.first; n <= table.last; ++n) {
         CharacterResult result;
         result.number = n;
         const CharacterRecord& record = table.record(n);
         const SourceCharacter* character = strokes.find(n);
-        char blank[256];
-        std::snprintf(blank, sizeof blank, table.blankPattern, n);
-        const MaskImage mask = loadMaskPng(assetDir + "/" + blank);
+        const std::string blank = blankImageOf(table, n);
+        const kapur::Image mask = kapur::decodePngFile(assetDir + "/" + blank);
         if (!character) {
             result.problem = "no strokes";
         } else if (mask.empty()) {
-            result.problem = std::string("cannot read ") + blank;
+            result.problem = "cannot read " + blank;
         } else if (static_cast<int>(character->strokes.size()) != record.strokeCount) {
             result.problem = "strokes and record disagree";
         }
@@ -52,7 +50,7 @@ std::vector<CharacterResult> autotraceTable(const TableInfo& table, const Stroke
     return results;
 }
 
-int printSummary(std::ostream& out, const TableInfo& table, const std::vector<CharacterResult>& results) {
+int printSummary(std::ostream& out, const WritingSetup& table, const std::vector<CharacterResult>& results) {
     int unfair = 0;
     int judged = 0;
     for (const CharacterResult& r : results) {

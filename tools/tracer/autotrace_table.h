@@ -9,17 +9,6 @@
 
 namespace tracer {
 
-// One writing scene's table, as the scene uses it.
-struct TableInfo {
-    const char* name;          // "uppercase", "lowercase", "word", "digits"
-    const char* strokeFile;    // file name under the asset folder's strokes/
-    const char* blankPattern;  // printf pattern of the blank image under the asset folder
-    const char* guidePattern;  // printf pattern of a stroke guide, with (number, guide number)
-    int first, last;           // character numbers
-    const CharacterRecord& (*record)(int number);
-    SceneLayout (*layout)();
-};
-
 constexpr TraceVariant kAllVariants[] = {
     TraceVariant::CentreLine, TraceVariant::CheckpointCentres, TraceVariant::NearMiss,
     TraceVariant::WrongOrder, TraceVariant::Backwards,         TraceVariant::Displaced,
@@ -38,14 +27,14 @@ struct CharacterResult {
     bool fair() const;
 };
 
-// Traces every character of the table. `strokes` is the table's stroke set, `assetDir` the
-// built asset folder (gfx/ with the blank images and the panel).
-std::vector<CharacterResult> autotraceTable(const TableInfo& table, const StrokeSet& strokes,
+// Traces every character of a writing scene's table. `strokes` is the table's stroke set,
+// `assetDir` the built asset folder (gfx/ with the blank images and the panel).
+std::vector<CharacterResult> autotraceTable(const WritingSetup& table, const StrokeSet& strokes,
                                             const std::string& assetDir,
                                             const TracePace& pace = TracePace{});
 
 // One line per character ("A  centre line right, ..., off panel wrong") and a closing count.
 // Returns the number of characters that were not fair.
-int printSummary(std::ostream& out, const TableInfo& table, const std::vector<CharacterResult>& results);
+int printSummary(std::ostream& out, const WritingSetup& table, const std::vector<CharacterResult>& results);
 
 }  // namespace tracer

@@ -4,14 +4,14 @@
 // images, and prints one line per character. Exit status 1 when any character is judged unfairly.
 #include <iostream>
 
-#include "table_catalogue.h"
+#include "autotrace_table.h"
 
 int main(int argc, char** argv) {
     if (argc != 4) {
         std::cerr << "usage: menulis_autotrace uppercase|lowercase|word|digits FILE.strokes ASSET_DIR\n";
         return 2;
     }
-    const tracer::TableInfo* table = tracer::findCharacterTable(argv[1]);
+    const WritingSetup* table = findWritingSetup(argv[1]);
     if (!table) {
         std::cerr << "unknown table " << argv[1] << '\n';
         return 2;
