@@ -2,11 +2,12 @@
 1024 x 768 screen, the menu's round buttons do not cover one another
 and the verdict characters hide the ink behind them.
 
-    /usr/bin/python3 test_layout.py --assets build/assets --gfx art/gfx
+    /usr/bin/python3 test_layout.py --assets build/assets --gfx art/gfx [--menulis build/menulis]
 
 The screens are the ones of art/gfx/preview.py and the PREVIEW tables of the generators (image,
 x, y, scale, rotation[, OFF_EDGE]); images this build tree has not made are skipped, and so are
-nodes marked OFF_EDGE, which run off the screen on purpose.
+nodes marked OFF_EDGE, which run off the screen on purpose. The menu screen takes its ring
+from the menulis program's node dump; without --menulis its checks are skipped.
 """
 import argparse
 import itertools
@@ -19,7 +20,17 @@ import cairo
 import numpy as np
 
 ASSETS = None
+MENULIS = None
 preview = None
+SCREENS = None
+
+
+def screens():
+    """preview.all_screens(), made once: the menu asks the runner for its ring."""
+    global SCREENS
+    if SCREENS is None:
+        SCREENS = preview.all_screens(MENULIS)
+    return SCREENS
 
 
 def opaque_box(rel):
@@ -60,7 +71,7 @@ def on_screen_corners(box, size, x, y, scale, rotation):
 
 class RestingLayout(unittest.TestCase):
     def test_nothing_sticks_out_of_the_screen(self):
-        for screen, nodes in sorted(preview.all_screens().items()):
+        for screen, nodes in sorted(screens().items()):
             for rel, x, y, scale, rotation, *flags in nodes:
                 box, size = opaque_box(rel)
                 if box is None or preview.OFF_EDGE in flags:
@@ -72,7 +83,9 @@ class RestingLayout(unittest.TestCase):
 
     def test_the_menu_buttons_leave_each_other_room(self):
         # Play at its largest pulse and the six ring buttons, as circles.
-        round_nodes = [n for n in preview.SCREENS["menu"]
+        if "menu" not in screens():
+            self.skipTest("no menulis program for the menu's ring (--menulis)")
+        round_nodes = [n for n in screens()["menu"]
                        if n[0].startswith("gfx/Button") and "ForParents" not in n[0] and "Musik" not in n[0]]
         self.assertEqual(len(round_nodes), 7)
         circles = []
@@ -109,8 +122,10 @@ if __name__ == "__main__":
     parser = argparse.ArgumentParser()
     parser.add_argument("--assets", required=True)
     parser.add_argument("--gfx", required=True, help="the art/gfx folder (for preview.py's screens)")
+    parser.add_argument("--menulis", help="the menulis program, for the places the game decides")
     args, rest = parser.parse_known_args()
     ASSETS = os.path.abspath(args.assets)
+    MENULIS = args.menulis
     sys.path.insert(0, os.path.abspath(args.gfx))
     import preview as _preview
     preview = _preview
