@@ -1,9 +1,14 @@
 # Every voice, effect and tune of the game, made by art/sounds/build_sounds.py into
 # ${MENULIS_ASSET_DIR}/sfx. The script keeps a hash index in the build folder and remakes only
 # the clips whose sources changed, so the command may run on any edit under art/sounds/.
+# The drop-in folder of recordings counts as a source itself: taking a recording out changes
+# the folder, and its line is spoken again.
 file(GLOB_RECURSE sound_sources CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/sounds/*.py
-  ${CMAKE_CURRENT_SOURCE_DIR}/sounds/*.txt)
+  ${CMAKE_CURRENT_SOURCE_DIR}/sounds/*.txt
+  ${CMAKE_CURRENT_SOURCE_DIR}/sounds/recorded/*.wav
+  ${CMAKE_CURRENT_SOURCE_DIR}/sounds/recorded/*.flac)
+list(APPEND sound_sources ${CMAKE_CURRENT_SOURCE_DIR}/sounds/recorded)
 set(sounds_stamp ${CMAKE_CURRENT_BINARY_DIR}/sounds.stamp)
 add_custom_command(
   OUTPUT ${sounds_stamp}

@@ -1,5 +1,5 @@
-"""Reading and writing sample arrays: 16-bit WAV through the standard library, Ogg Vorbis
-through oggenc with fixed settings so that the same samples always give the same bytes."""
+"""Reading and writing sample arrays (mono, or (frames, 2) for stereo): 16-bit WAV through the
+standard library, Ogg Vorbis through oggenc with fixed settings so that the same samples always give the same bytes."""
 
 import os
 import subprocess
@@ -21,15 +21,18 @@ def to_pcm16(samples):
 
 
 def write_wav(path, samples, rate=SAMPLE_RATE):
+    """Mono samples, or (frames, channels) for stereo."""
+    samples = np.asarray(samples)
     with wave.open(path, 'wb') as out:
-        out.setnchannels(1)
+        out.setnchannels(1 if samples.ndim == 1 else samples.shape[1])
         out.setsampwidth(2)
         out.setframerate(rate)
         out.writeframes(to_pcm16(samples))
 
 
-def read_wav(path):
-    """Returns (mono float samples, rate); several channels are averaged."""
+def read_wav(path, mono=True):
+    """Returns (float samples, rate): mono, several channels averaged, or with mono=False as
+    they are ((frames, channels) for more than one)."""
     with wave.open(path, 'rb') as src:
         if src.getsampwidth() != 2:
             raise ValueError(f'{path}: only 16-bit WAV is read here')
@@ -38,7 +41,9 @@ def read_wav(path):
         data = np.frombuffer(src.readframes(src.getnframes()), dtype='<i2')
     samples = data.astype(np.float64) / 32768.0
     if channels > 1:
-        samples = samples.reshape(-1, channels).mean(axis=1)
+        samples = samples.reshape(-1, channels)
+        if mono:
+            samples = samples.mean(axis=1)
     return samples, rate
 
 
@@ -58,9 +63,9 @@ def write_ogg(path, samples, rate=SAMPLE_RATE):
                 os.remove(leftover)
 
 
-def read_ogg(path):
-    """Decodes an Ogg Vorbis file with oggdec; returns (mono float samples, rate)."""
+def read_ogg(path, mono=True):
+    """Decodes an Ogg Vorbis file with oggdec; returns (float samples, rate) as read_wav."""
     with tempfile.TemporaryDirectory() as scratch:
         wav_path = os.path.join(scratch, 'decoded.wav')
         subprocess.run(['oggdec', '-Q', '-b', '16', '-o', wav_path, path], check=True)
-        return read_wav(wav_path)
+        return read_wav(wav_path, mono)

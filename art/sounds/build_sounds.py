@@ -24,13 +24,17 @@ sys.path.insert(0, HERE)
 import audio_io  # noqa: E402
 import effects  # noqa: E402
 import score  # noqa: E402
+import soundfont  # noqa: E402
 import voices  # noqa: E402
+
+# The drop-in folder: a recording named after a voice line replaces the spoken line.
+RECORDED = 'recorded'
 
 # The code behind each kind of clip; editing one of these remakes every clip of that kind.
 CODE = {
-    'voice': ['voices.py', 'synth.py', 'audio_io.py'],
-    'effect': ['effects.py', 'synth.py', 'audio_io.py'],
-    'music': ['score.py', 'synth.py', 'audio_io.py'],
+    'voice': ['voices.py', 'synth.py', 'loudness.py', 'audio_io.py'],
+    'effect': ['effects.py', 'synth.py', 'loudness.py', 'audio_io.py'],
+    'music': ['score.py', 'soundfont.py', 'loudness.py', 'audio_io.py'],
 }
 
 
@@ -40,19 +44,40 @@ class Job:
     def __init__(self, name, kind, source):
         self.name = name
         self.kind = kind
-        self.source = source  # voice: (text, settings); effect: name; music: score path
+        # voice: (text, settings, recording path or None); effect: name; music: score path
+        self.source = source
 
     def recipe(self, code_digest, tools):
         source = self.source
         if self.kind == 'music':
-            with open(source, 'rb') as score_file:
-                source = hashlib.sha256(score_file.read()).hexdigest()
+            source = file_digest(source)
+        elif self.kind == 'voice' and source[2] is not None:
+            source = [source[0], source[1], 'recorded', file_digest(source[2])]
         text = json.dumps([self.kind, source, code_digest[self.kind], tools], sort_keys=True)
         return hashlib.sha256(text.encode('utf-8')).hexdigest()
 
 
+def soundfont_digest():
+    """The SoundFont's size and hash: another SoundFont (or a new release of it) remakes the
+    music."""
+    try:
+        digest = hashlib.sha256()
+        with open(soundfont.SOUNDFONT, 'rb') as font:
+            for block in iter(lambda: font.read(1 << 20), b''):
+                digest.update(block)
+        return digest.hexdigest()
+    except OSError:
+        return 'missing'
+
+
+def file_digest(path):
+    with open(path, 'rb') as source:
+        return hashlib.sha256(source.read()).hexdigest()
+
+
 def tool_versions():
-    """The tools' own version lines: a new espeak-ng or libvorbis remakes what it made."""
+    """The tools' own version lines: a new espeak-ng, FluidSynth or libvorbis remakes what
+    it made."""
     versions = {}
     for tool, flag in (('espeak-ng', '--version'), ('oggenc', '--version'), ('sox', '--version')):
         try:
@@ -60,6 +85,8 @@ def tool_versions():
             versions[tool] = result.stdout.strip()
         except FileNotFoundError:
             versions[tool] = 'missing'
+    versions['fluidsynth'] = soundfont.fluidsynth_version()
+    versions['soundfont'] = soundfont_digest()
     return versions
 
 
@@ -75,13 +102,15 @@ def code_digests():
 
 
 def collect_jobs(source_dir):
-    """Every clip the sources describe; raises a ValueError subclass on a broken source, or
-    ValueError when two sources name the same clip."""
+    """Every clip the sources describe; raises a ValueError subclass on a broken source (or a
+    recording that no line names), or ValueError when two sources name the same clip."""
     jobs = []
     script = os.path.join(source_dir, 'voices.txt')
     with open(script, encoding='utf-8') as script_file:
-        for name, spoken in voices.parse_script(script_file.read(), source=script).items():
-            jobs.append(Job(name, 'voice', spoken))
+        lines = voices.parse_script(script_file.read(), source=script)
+    recordings = voices.find_recordings(os.path.join(source_dir, RECORDED), lines)
+    for name, (text, settings) in lines.items():
+        jobs.append(Job(name, 'voice', (text, settings, recordings.get(name))))
     for name in effects.all_effects():
         jobs.append(Job(name, 'effect', name))
     score_dir = os.path.join(source_dir, 'score')
@@ -112,8 +141,10 @@ def build_one(task):
         audio_io.write_ogg(os.path.join(out_dir, job.name + '.ogg'), make_samples(job))
         return job.name, None
     except FileNotFoundError as error:
-        if error.filename in ('espeak-ng', 'sox', 'oggenc'):
+        if error.filename in ('espeak-ng', 'sox', 'oggenc', 'fluidsynth'):
             return job.name, f'{error.filename} is not installed (tools/deps.sh installs it)'
+        return job.name, str(error)
+    except ValueError as error:  # a mistake in a score or a failed voice check says it all
         return job.name, str(error)
     except subprocess.CalledProcessError as error:
         stderr = error.stderr.decode('utf-8', 'replace').strip() if error.stderr else ''

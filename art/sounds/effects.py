@@ -1,11 +1,17 @@
 """The game's short effects and the telephone touch-tones, synthesised from code.
-The maker's jingle and the tunes are scores (score/*.txt), not effects."""
+The maker's jingle, the tunes and the soft "wrong" sound (salah) are scores (score/*.txt)
+played on sampled instruments, not effects."""
 
 import numpy as np
 
+import loudness
 import synth
 
-EFFECT_LOUDNESS = -18.0  # dBFS RMS, the level of the voices
+# Integrated loudness in LUFS (loudness.py); the voices stand at -16.
+TOUCHTONE_LOUDNESS = -17.0
+STAR_LOUDNESS = -14.0  # the reward stands out a little
+TOUCH_LOUDNESS = -21.0  # it follows every button press
+PEAK_CEILING_DBTP = -2.0
 
 # Telephone keypad: each key sounds its row and its column frequency together (Hz).
 TOUCHTONE_FREQUENCIES = {
@@ -18,6 +24,10 @@ TOUCHTONE_SECONDS = 0.3
 TOUCHTONE_FADE = 0.01
 
 
+def _level(samples, target_lufs):
+    return loudness.normalise(samples, synth.SAMPLE_RATE, target_lufs, PEAK_CEILING_DBTP)
+
+
 def touch():
     """A soft pop: a sine whose pitch drops quickly, gone in under a tenth of a second."""
     duration = 0.09
@@ -25,8 +35,7 @@ def touch():
     pitch = 380.0 + 900.0 * np.exp(-t / 0.012)
     phase = synth.TWO_PI * np.cumsum(pitch) / synth.SAMPLE_RATE
     pop = np.sin(phase) * synth.decaying(duration, 0.018, attack=0.0015)
-    # Quieter than the other effects: it follows every button press.
-    return synth.normalise_loudness(synth.fade_edges(pop), -22.0)
+    return _level(synth.fade_edges(pop), TOUCH_LOUDNESS)
 
 
 def star():
@@ -43,34 +52,19 @@ def star():
     out += 0.12 * shimmer * np.clip(t / 0.2, 0.0, 1.0) * np.exp(-t / 0.25)
     tail = synth.sample_count(0.15)
     out[-tail:] *= np.linspace(1.0, 0.0, tail)
-    return synth.normalise_loudness(synth.fade_edges(out), EFFECT_LOUDNESS)
-
-
-def salah():
-    """A gentle 'uh-oh': two soft falling notes, the second sagging a little at its end."""
-    out = np.zeros(synth.sample_count(0.62))
-    for start, name, held, sag in [(0.0, 'A4', 0.16, 0.0), (0.24, 'F4', 0.26, 0.06)]:
-        frequency = synth.note_frequency(name)
-        t = synth.times(held + 0.12)
-        bend = 1.0 - sag * np.clip((t - 0.1) / (held + 0.02), 0.0, 1.0)
-        phase = synth.TWO_PI * frequency * np.cumsum(bend) / synth.SAMPLE_RATE
-        tone = (np.sin(phase) + 0.3 * np.sin(2 * phase) + 0.1 * np.sin(3 * phase))
-        tone *= synth.adsr(held, attack=0.03, decay=0.15, sustain=0.7, release=0.12)
-        begin = synth.sample_count(start)
-        out[begin:begin + len(tone)] += synth.fade_edges(tone)
-    return synth.normalise_loudness(out, EFFECT_LOUDNESS)
+    return _level(synth.fade_edges(out), STAR_LOUDNESS)
 
 
 def touchtone(key):
     low, high = TOUCHTONE_FREQUENCIES[key]
     t = synth.times(TOUCHTONE_SECONDS)
     tone = 0.5 * np.sin(synth.TWO_PI * low * t) + 0.5 * np.sin(synth.TWO_PI * high * t)
-    return synth.normalise_loudness(synth.fade_edges(tone, TOUCHTONE_FADE), EFFECT_LOUDNESS)
+    return _level(synth.fade_edges(tone, TOUCHTONE_FADE), TOUCHTONE_LOUDNESS)
 
 
 def all_effects():
     """Sound name -> function that makes it."""
-    effects = {'touch': touch, 'star': star, 'salah': salah}
+    effects = {'touch': touch, 'star': star}
     for key in TOUCHTONE_FREQUENCIES:
         effects[f'touchtone{key}'] = lambda key=key: touchtone(key)
     return effects

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Checks the built sounds and font in an asset folder: every clip the game plays is there and
 decodes, lasts as long as its scene expects, the tunes loop without a click, the touch-tones
-are true telephone tones and the voices are equally loud.
+are true telephone tones, every clip's loudness lies in its window with a true peak under
+-1 dBTP, the music is stereo and bright, and the "wrong" sound is gentle.
 
-    /usr/bin/python3 test_assets.py --assets build/assets
+    /usr/bin/python3 test_assets.py --assets build/assets --generator art/sounds
 """
 
 import argparse
@@ -18,6 +19,7 @@ import wave
 import numpy as np
 
 ASSETS = None  # set from --assets
+loudness = None  # the meter of art/sounds, imported from --generator
 
 DIGITS = [f'angka{n}' for n in range(10)]
 LETTERS = [f'huruf{n}' for n in range(1, 27)]
@@ -51,19 +53,40 @@ KEYPAD_TUNES = {'music_call': 6.0, 'music_star': 6.0, 'music_hashtag': 5.6}  # u
 # Seconds each clip may last: (shortest, longest).
 DURATIONS = {name: (0.2, 4.0) for name in VOICES}
 DURATIONS.update({name: (0.25, 0.35) for name in TOUCHTONES})
-DURATIONS.update({name: (20.0, 60.0) for name in LOOPS})
+DURATIONS.update({name: (60.0, 120.0) for name in LOOPS})
 DURATIONS.update({name: (unlock - 0.5, unlock + 0.5) for name, unlock in KEYPAD_TUNES.items()})
 # The menu lets the greeting start again 3 s after sub-greetings 1 and 3, 4 s after 2.
 DURATIONS.update({'title_sub1': (0.2, 3.0), 'title_sub2': (0.2, 4.0), 'title_sub3': (0.2, 3.0)})
 DURATIONS.update({'touch': (0.02, 0.3), 'star': (0.4, 0.9), 'salah': (0.4, 0.9),
                   'tamarek': (2.5, 3.5)})
 EVERY_SOUND = sorted(DURATIONS)
+MUSIC = LOOPS + list(KEYPAD_TUNES) + ['tamarek', 'salah']
+
+# Integrated loudness (EBU R128, LUFS; a mono clip as played on both speakers): the window
+# each clip must lie in. The voices are all levelled alike; the background loops sit 7-10 LU
+# under them (checked on their own below); the reward a little over them, the button pop and
+# the "wrong" sound under them.
+VOICE_LUFS = -16.0
+LOUDNESS_WINDOWS = {name: (VOICE_LUFS - 1.0, VOICE_LUFS + 1.0) for name in VOICES}
+LOUDNESS_WINDOWS.update({name: (-18.0, -14.5) for name in list(KEYPAD_TUNES) + ['tamarek']})
+LOUDNESS_WINDOWS.update({name: (-18.5, -15.5) for name in TOUCHTONES})
+LOUDNESS_WINDOWS.update({'theme': (-26.0, -23.0), 'gameplay': (-26.0, -23.0),
+                         'star': (-15.5, -12.5), 'touch': (-23.0, -19.5),
+                         'salah': (-22.0, -18.0)})
+TRUE_PEAK_LIMIT_DBTP = -1.0
 
 _decoded = {}
 
 
 def decode(name):
-    """The samples of sfx/<name>.ogg as floats in [-1, 1] and their rate (cached)."""
+    """The samples of sfx/<name>.ogg as floats in [-1, 1], the channels averaged, and their
+    rate (cached)."""
+    samples, rate = decode_channels(name)
+    return (samples if samples.ndim == 1 else samples.mean(axis=1)), rate
+
+
+def decode_channels(name):
+    """As decode, with the channels as they are: (frames, 2) for a stereo clip."""
     if name not in _decoded:
         path = os.path.join(ASSETS, 'sfx', name + '.ogg')
         with tempfile.TemporaryDirectory() as scratch:
@@ -73,8 +96,8 @@ def decode(name):
             with wave.open(wav_path, 'rb') as clip:
                 channels, rate = clip.getnchannels(), clip.getframerate()
                 data = np.frombuffer(clip.readframes(clip.getnframes()), dtype='<i2')
-        samples = data.astype(np.float64).reshape(-1, channels).mean(axis=1) / 32768.0
-        _decoded[name] = (samples, rate)
+        samples = data.astype(np.float64).reshape(-1, channels) / 32768.0
+        _decoded[name] = (samples[:, 0] if channels == 1 else samples, rate)
     return _decoded[name]
 
 
@@ -207,6 +230,79 @@ class VoicesAreEquallyLoud(unittest.TestCase):
                                 f'{name} at {level:.1f} dB, the voices at {middle:.1f} dB')
 
 
+class LoudnessAsHeard(unittest.TestCase):
+    def test_every_clip_lies_in_its_loudness_window(self):
+        for name in EVERY_SOUND:
+            with self.subTest(name):
+                low, high = LOUDNESS_WINDOWS[name]
+                level = loudness.integrated_lufs(*decode_channels(name))
+                self.assertGreaterEqual(level, low, f'{name} at {level:.1f} LUFS')
+                self.assertLessEqual(level, high, f'{name} at {level:.1f} LUFS')
+
+    def test_no_clip_peaks_over_minus_1_dbtp_between_its_samples(self):
+        for name in EVERY_SOUND:
+            with self.subTest(name):
+                peak = loudness.true_peak_dbtp(decode_channels(name)[0])
+                self.assertLess(peak, TRUE_PEAK_LIMIT_DBTP, f'{name}: true peak {peak:.2f} dBTP')
+
+    def test_the_background_loops_sit_7_to_10_lu_under_the_voices(self):
+        voices = float(np.median([loudness.integrated_lufs(*decode_channels(name))
+                                  for name in VOICES]))
+        for name in LOOPS:
+            with self.subTest(name):
+                under = voices - loudness.integrated_lufs(*decode_channels(name))
+                self.assertGreaterEqual(under, 7.0, f'{name} only {under:.1f} LU under the voices')
+                self.assertLessEqual(under, 10.0, f'{name} {under:.1f} LU under the voices')
+
+
+def band_share_db(samples, rate, above):
+    """The part of the clip's energy above `above` Hz, in dB of the whole."""
+    spectrum = np.abs(np.fft.rfft(samples)) ** 2
+    frequencies = np.fft.rfftfreq(len(samples), 1.0 / rate)
+    return db(np.sqrt(spectrum[frequencies > above].sum() / spectrum.sum()))
+
+
+class MusicSoundsLikeInstruments(unittest.TestCase):
+    def test_the_loops_carry_energy_above_5_khz_all_through(self):
+        # Sine-only instruments leave the top empty (about -75 dB); sampled instruments,
+        # their attacks and the room fill it. Each ten seconds must have some of it.
+        for name in LOOPS:
+            samples, rate = decode(name)
+            ten = 10 * rate
+            for start in range(0, len(samples) - ten + 1, ten):
+                with self.subTest(name, at=start // rate):
+                    share = band_share_db(samples[start:start + ten], rate, 5000.0)
+                    self.assertGreater(share, -50.0, f'{name} at {start // rate} s: {share:.1f} dB')
+            with self.subTest(name, at='whole'):
+                self.assertGreater(band_share_db(samples, rate, 5000.0), -40.0, name)
+
+    def test_the_music_is_stereo_with_two_different_sides(self):
+        for name in MUSIC:
+            with self.subTest(name):
+                samples, _ = decode_channels(name)
+                self.assertEqual(samples.ndim, 2, f'{name} is mono')
+                left, right = samples[:, 0], samples[:, 1]
+                correlation = np.corrcoef(left, right)[0, 1]
+                self.assertLess(correlation, 0.995, f'{name}: both sides the same')
+                self.assertGreater(correlation, 0.2, f'{name}: the sides cancel out in mono')
+
+
+class WrongIsGentle(unittest.TestCase):
+    def test_wrong_is_softer_lower_and_falling_where_star_is_bright(self):
+        wrong, rate = decode('salah')
+        star, _ = decode('star')
+        self.assertLess(loudness.integrated_lufs(*decode_channels('salah')),
+                        loudness.integrated_lufs(*decode_channels('star')) - 3.0)
+        # Dull next to the star: hardly any energy above 3 kHz.
+        self.assertLess(band_share_db(wrong, rate, 3000.0), band_share_db(star, rate, 3000.0) - 20.0)
+        # Two notes, the second lower: the strongest tone of each half falls.
+        half = len(wrong) // 2
+        first = spectrum_peaks(wrong[:half], rate, 1)[0][0]
+        second = spectrum_peaks(wrong[half:], rate, 1)[0][0]
+        self.assertLess(second, first * 0.9)
+        self.assertLess(first, 500.0, 'the wrong sound is low')
+
+
 class FontIsInstalled(unittest.TestCase):
     def test_the_font_is_a_truetype_file_with_its_licence(self):
         font = os.path.join(ASSETS, 'fonts', 'Dimbo.ttf')
@@ -220,11 +316,15 @@ class FontIsInstalled(unittest.TestCase):
 
 
 def main():
-    global ASSETS
+    global ASSETS, loudness
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument('--assets', required=True, help='the built asset folder')
+    parser.add_argument('--generator', required=True, help='art/sounds, for its loudness meter')
     args, rest = parser.parse_known_args()
     ASSETS = args.assets
+    sys.path.insert(0, os.path.abspath(args.generator))
+    import loudness as meter
+    loudness = meter
     decode_all()
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
