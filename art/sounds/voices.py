@@ -169,9 +169,11 @@ def shape_spoken(spoken_path, scratch):
     """sox: resample, trim the silence around the words, the character voice, evened, its room,
     the room's tail cut where it has died away, fades at both ends."""
     path = os.path.join(scratch, 'shaped.wav')
-    _sox(spoken_path, path, ['rate', '-v', str(audio_io.SAMPLE_RATE), *_TRIM, *CHARACTER,
-                             *EVEN, *ROOM, 'reverse', 'silence', '1', '0.002', TAIL_THRESHOLD,
-                             'reverse', *_FADES])
+    # The words are faded where they were trimmed before the room is added: the room would
+    # otherwise ring on past the trim and leave its step audible as a click.
+    _sox(spoken_path, path, ['rate', '-v', str(audio_io.SAMPLE_RATE), *_TRIM, *_FADES,
+                             *CHARACTER, *EVEN, *ROOM, 'reverse', 'silence', '1', '0.002',
+                             TAIL_THRESHOLD, 'reverse', *_FADES])
     return path
 
 

@@ -20,6 +20,7 @@ import numpy as np
 
 ASSETS = None  # set from --assets
 loudness = None  # the meter of art/sounds, imported from --generator
+RECORDED = None  # art/sounds/recorded, the drop-in folder of recorded voices
 
 DIGITS = [f'angka{n}' for n in range(10)]
 LETTERS = [f'huruf{n}' for n in range(1, 27)]
@@ -287,6 +288,79 @@ class MusicSoundsLikeInstruments(unittest.TestCase):
                 self.assertGreater(correlation, 0.2, f'{name}: the sides cancel out in mono')
 
 
+class SpokenVoicesDoNotClick(unittest.TestCase):
+    def test_nothing_sounds_above_12_khz_in_a_spoken_line(self):
+        # espeak-ng speaks at 22.05 kHz, so a spoken line has nothing above 11 kHz but what a
+        # step in the wave puts there: a click, such as a cut that the room rings on past.
+        # Recorded takes have real sibilants up there and are left out.
+        recorded = set()
+        if os.path.isdir(RECORDED):
+            recorded = {os.path.splitext(file_name)[0] for file_name in os.listdir(RECORDED)}
+        for name in VOICES:
+            if name in recorded:
+                continue
+            with self.subTest(name):
+                samples, rate = decode(name)
+                spectrum = np.fft.rfft(samples)
+                spectrum[np.fft.rfftfreq(len(samples), 1.0 / rate) < 12000.0] = 0.0
+                high = np.fft.irfft(spectrum, len(samples))
+                frame = rate // 200
+                count = len(high) // frame
+                frames = np.sqrt(np.mean(high[:count * frame].reshape(count, frame) ** 2, axis=1))
+                level = db(frames.max()) - db(np.sqrt(np.mean(samples ** 2)))
+                self.assertLess(level, -60.0, f'{name}: a 5 ms burst at {level:.0f} dB above 12 kHz')
+
+
+def pitch_track(samples, rate):
+    """The voice's pitch (Hz) in 40 ms frames every 10 ms, where the frame is voiced: an
+    autocorrelation peak between 120 and 600 Hz holding half the frame's energy."""
+    frame, hop = int(0.04 * rate), int(0.01 * rate)
+    loudest = max(np.sqrt(np.mean(samples[i:i + frame] ** 2))
+                  for i in range(0, len(samples) - frame, hop))
+    shortest, longest = rate // 600, rate // 120
+    track = []
+    for start in range(0, len(samples) - frame, hop):
+        piece = samples[start:start + frame]
+        if np.sqrt(np.mean(piece ** 2)) < loudest * 0.1:
+            continue
+        piece = piece - piece.mean()
+        correlation = np.correlate(piece, piece, 'full')[frame - 1:]
+        lag = shortest + int(np.argmax(correlation[shortest:longest]))
+        if correlation[lag] > 0.5 * correlation[0]:
+            track.append(rate / lag)
+    return np.array(track)
+
+
+def semitones(high, low):
+    return 12.0 * np.log2(high / low)
+
+
+class TheVoiceSingsItsLines(unittest.TestCase):
+    def spoken(self, names):
+        recorded = set()
+        if os.path.isdir(RECORDED):
+            recorded = {os.path.splitext(file_name)[0] for file_name in os.listdir(RECORDED)}
+        return [name for name in names if name not in recorded]
+
+    def test_the_questions_rise_at_their_end(self):
+        # Spoken as a statement, the line falls 4-7 semitones over its last syllables.
+        for name in self.spoken(QUESTIONS):
+            with self.subTest(name):
+                track = pitch_track(*decode(name))
+                eighth = max(1, len(track) // 8)
+                before, end = np.median(track[-2 * eighth:-eighth]), np.median(track[-eighth:])
+                self.assertGreater(semitones(end, before), 0.5,
+                                   f'{name} ends at {end:.0f} Hz after {before:.0f} Hz')
+
+    def test_the_praise_is_pitched_well_above_the_titles(self):
+        titles = [np.median(pitch_track(*decode(name))) for name in self.spoken(TITLES)]
+        for name in self.spoken(PRAISE):
+            with self.subTest(name):
+                praise = np.median(pitch_track(*decode(name)))
+                self.assertGreater(semitones(praise, np.median(titles)), 3.0,
+                                   f'{name} at {praise:.0f} Hz, the titles at {np.median(titles):.0f}')
+
+
 class WrongIsGentle(unittest.TestCase):
     def test_wrong_is_softer_lower_and_falling_where_star_is_bright(self):
         wrong, rate = decode('salah')
@@ -316,13 +390,14 @@ class FontIsInstalled(unittest.TestCase):
 
 
 def main():
-    global ASSETS, loudness
+    global ASSETS, RECORDED, loudness
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument('--assets', required=True, help='the built asset folder')
     parser.add_argument('--generator', required=True, help='art/sounds, for its loudness meter')
     args, rest = parser.parse_known_args()
     ASSETS = args.assets
     sys.path.insert(0, os.path.abspath(args.generator))
+    RECORDED = os.path.join(os.path.abspath(args.generator), 'recorded')
     import loudness as meter
     loudness = meter
     decode_all()
