@@ -24,6 +24,10 @@ BASE_SETTINGS = {'voice': 'id', 'speed': '135', 'pitch': '65', 'gap': '0', 'ampl
 # speaks the line as if it ended so, without changing the text that a speaker reads.
 TUNES = {'written': None, 'statement': '.', 'exclaim': '!', 'question': '?'}
 _NAME = re.compile(r'^[a-z0-9_]+$')
+# A word spelled for espeak-ng in its phonemes: `enam[[@n'am]]` is written "enam" (what a
+# speaker reads, on the recording sheet) and spoken as [[@n'am]]; a bare [[...]] has no
+# written form but its phonemes.
+_READING = re.compile(r"([^\s\[\]]*)\[\[([^\]]+)\]\]")
 _DECIMAL = re.compile(r'^\d+(\.\d+)?$')
 
 TARGET_LUFS = -16.0  # integrated loudness of every voice (loudness.py: dual mono)
@@ -131,9 +135,16 @@ def find_recordings(folder, names):
     return found
 
 
+def written(text):
+    """The line as a speaker reads it: every word[[phonemes]] as its word."""
+    return _READING.sub(lambda match: match.group(1) or f'[[{match.group(2)}]]', text)
+
+
 def espeak_input(text, settings):
-    """What espeak-ng is given for a line: the text, its closing mark set by `tune`, wrapped
-    in SSML when the pitch range is not the voice's own. Returns (input, is_ssml)."""
+    """What espeak-ng is given for a line: the text with each word[[phonemes]] as its
+    phonemes, its closing mark set by `tune`, wrapped in SSML when the pitch range is not the
+    voice's own. Returns (input, is_ssml)."""
+    text = _READING.sub(lambda match: f'[[{match.group(2)}]]', text)
     mark = TUNES[settings['tune']]
     if mark is not None:
         text = text.rstrip().rstrip('.!?') + mark

@@ -56,6 +56,11 @@ DURATIONS = {name: (0.2, 4.0) for name in VOICES}
 DURATIONS.update({name: (0.25, 0.35) for name in TOUCHTONES})
 DURATIONS.update({name: (60.0, 120.0) for name in LOOPS})
 DURATIONS.update({name: (unlock - 0.5, unlock + 0.5) for name, unlock in KEYPAD_TUNES.items()})
+# A right character is named at once and praised 1.25 s later; a finished colour word says
+# its things' title 1 s after the praise; the digit question has 3 s before writing starts.
+DURATIONS.update({name: (0.2, 1.25) for name in DIGITS + LETTERS})
+DURATIONS.update({name: (0.2, 1.0) for name in PRAISE})
+DURATIONS.update({'quest_menulis_angka': (0.2, 3.0)})
 # The menu lets the greeting start again 3 s after sub-greetings 1 and 3, 4 s after 2.
 DURATIONS.update({'title_sub1': (0.2, 3.0), 'title_sub2': (0.2, 4.0), 'title_sub3': (0.2, 3.0)})
 DURATIONS.update({'touch': (0.02, 0.3), 'star': (0.4, 0.9), 'salah': (0.4, 0.9),

@@ -21,7 +21,7 @@ import unittest
 import numpy as np
 
 # imported from --generator in main()
-audio_io = build_sounds = loudness = score = soundfont = synth = voices = None
+audio_io = build_sounds = loudness = recording_sheet = score = soundfont = synth = voices = None
 GENERATOR = None
 
 
@@ -302,6 +302,26 @@ class ScriptReadings(unittest.TestCase):
                                       capture_output=True, text=True, check=True).stdout
                 self.assertIn(phonemes, read, f'{name} {text!r} is read {read.strip()!r}')
 
+    def test_a_word_with_its_reading_is_spoken_as_read_and_written_as_the_word(self):
+        cases = [
+            ("Menulis itu seru[[s@R'u]]!", "Menulis itu [[s@R'u]]!", 'Menulis itu seru!'),
+            ("enam[[@n'am]]", "[[@n'am]]", 'enam'),
+            ("[[@n'am]]", "[[@n'am]]", "[[@n'am]]"),  # no word given: the sheet shows the reading
+            ('Lumba-lumba', 'Lumba-lumba', 'Lumba-lumba'),
+        ]
+        for text, spoken, written in cases:
+            with self.subTest(text):
+                self.assertEqual(voices.espeak_input(text, voices.BASE_SETTINGS)[0], spoken)
+                self.assertEqual(voices.written(text), written)
+
+    def test_the_recording_sheet_in_the_docs_is_up_to_date(self):
+        with open(os.path.join(GENERATOR, 'voices.txt'), encoding='utf-8') as script:
+            table = recording_sheet.sheet(script.read())
+        with open(os.path.join(GENERATOR, '..', '..', 'docs', 'SOUNDS.md'), encoding='utf-8') as doc:
+            document = doc.read()
+        self.assertEqual(recording_sheet.updated(document, table), document,
+                         'run art/sounds/recording_sheet.py --update docs/SOUNDS.md')
+
     def test_the_tune_sets_the_closing_mark_and_the_range_asks_for_ssml(self):
         base = dict(voices.BASE_SETTINGS)
         cases = [
@@ -490,7 +510,8 @@ class RecordedVoices(SourceFolder):
 
 
 def main():
-    global audio_io, build_sounds, loudness, score, soundfont, synth, voices, GENERATOR
+    global audio_io, build_sounds, loudness, recording_sheet, score, soundfont, synth, voices
+    global GENERATOR
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument('--generator', required=True, help='the folder of build_sounds.py')
     args, rest = parser.parse_known_args()
@@ -499,11 +520,13 @@ def main():
     import audio_io as audio_io_module
     import build_sounds as build_module
     import loudness as loudness_module
+    import recording_sheet as sheet_module
     import score as score_module
     import soundfont as soundfont_module
     import synth as synth_module
     import voices as voices_module
     audio_io, build_sounds, loudness = audio_io_module, build_module, loudness_module
+    recording_sheet = sheet_module
     score, soundfont, synth, voices = score_module, soundfont_module, synth_module, voices_module
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
