@@ -70,9 +70,6 @@ class Part:
         self.beats = 0.0
         self.velocity = DEFAULT_VELOCITY
 
-    def midi_notes(self):
-        return self.notes
-
 
 class Score:
     def __init__(self):

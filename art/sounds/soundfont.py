@@ -40,7 +40,7 @@ DRUMS = {
     'kick': 36, 'sidestick': 37, 'snare': 38, 'clap': 39, 'hat': 42, 'pedalhat': 44,
     'openhat': 46, 'ride': 51, 'tambourine': 54, 'cowbell': 56, 'bongo': 60, 'lowbongo': 61,
     'conga': 63, 'cabasa': 69, 'shaker': 70, 'claves': 75, 'woodblock': 76,
-    'lowwoodblock': 77, 'triangle': 81, 'opentriangle': 81,
+    'lowwoodblock': 77, 'mutetriangle': 80, 'triangle': 81,
 }
 INSTRUMENTS = sorted(set(PROGRAMS) | set(DRUMS))
 
@@ -77,10 +77,11 @@ def to_midi(score):
                        for control, value in ((7, _midi_value(part.volume)),
                                               (10, _midi_value((part.pan + 1.0) / 2.0)),
                                               (91, _midi_value(part.reverb)), (93, 0))]
-        for start, beats, keys, velocity in part.midi_notes():
+        for start, beats, keys, velocity in part.notes:
             on = int(round(start * TICKS_PER_BEAT))
             off = int(round((start + beats) * TICKS_PER_BEAT))
             if drum:
+                # The drums share one channel, so a drum part's volume scales its hits.
                 keys = [DRUMS[part.instrument]]
                 velocity = _midi_value(velocity / 127.0 * part.volume)
                 off = on + TICKS_PER_BEAT // 8
