@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "CustomVar.h"
+#include "ProgressRecord.h"
 #include "LetterWritingScene.h"
 #include "SceneBye.h"
 #include "SceneCollection.h"
@@ -25,6 +26,7 @@
 #include "ScenePlayMenulis.h"
 #include "SceneSetting.h"
 #include "SceneSplash.h"
+#include "TeachingSwitches.h"
 #include "TracingCanvas.h"
 #include "kapur/node.h"
 
@@ -99,6 +101,27 @@ bool setSelection(const std::string& name, int32_t value) {
         }
     }
     return false;
+}
+
+bool holdTeachingSwitch(const std::string& name, bool on) {
+    const TeachingSwitch switches[] = {TeachingSwitch::Demonstration, TeachingSwitch::Hint, TeachingSwitch::Progress};
+    static_assert(std::size(switches) == std::size(kTeachingSwitchNames), "every switch name has its switch");
+    for (size_t i = 0; i < std::size(switches); ++i) {
+        if (name == kTeachingSwitchNames[i]) {
+            TeachingSwitches::setOverride(switches[i], on);
+            return true;
+        }
+    }
+    return false;
+}
+
+void setProgressDay(int daysSinceEpoch) {
+    ProgressRecord::setClock([daysSinceEpoch] { return daysSinceEpoch; });
+}
+
+void releaseTeachingSwitches() {
+    TeachingSwitches::clearOverrides();
+    ProgressRecord::setClock(nullptr);
 }
 
 bool characterBeingTraced(const kapur::Node* root, TracingCharacter& out) {

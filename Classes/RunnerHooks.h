@@ -37,6 +37,23 @@ inline bool isSelectionName(const std::string& name) {
 // False, changing nothing, for a name that is not in kSelectionNames.
 bool setSelection(const std::string& name, int32_t value);
 
+// The teaching aids' switches a script may hold on or off for its run (TeachingSwitches.h),
+// without storing them.
+constexpr const char* kTeachingSwitchNames[] = {"demo", "hint", "progress"};
+inline bool isTeachingSwitchName(const std::string& name) {
+    for (const char* teachingSwitch : kTeachingSwitchNames) {
+        if (name == teachingSwitch) return true;
+    }
+    return false;
+}
+// False, changing nothing, for a name that is not in kTeachingSwitchNames.
+bool holdTeachingSwitch(const std::string& name, bool on);
+// The day the progress record counts as today (days since 1 January 1970), for a run in
+// simulated time whose trace must not depend on the date.
+void setProgressDay(int daysSinceEpoch);
+// Back to the stored switches and the system's clock.
+void releaseTeachingSwitches();
+
 // The character a writing scene's tracing canvas has set up, as a tool that traces like a child
 // needs it (the runner's solve and scribble).
 struct TracingCharacter {

@@ -98,6 +98,7 @@ bool ScenePlayMenulis::init() {
     category = CustomVar::kategoriSelected;
     word = findWord(category, CustomVar::itemSelected);
     if (word) GlobalVar::setUsedModule(category);
+    if (word) tracing.teacher().setWord(category, CustomVar::itemSelected);
 
     background = kapur::Sprite::create();
     if (const char* image = backgroundOf(category)) background->initWithFile(image);
@@ -235,6 +236,7 @@ void ScenePlayMenulis::showBenar() {
         return;
     }
     wordFinished_ = true;
+    tracing.teacher().wordWritten();
     star->runAction(kapur::Sequence::create({
         kapur::FadeIn::create(0.5f),
         kapur::CallFunc::create([this] { tracing.sStar(); }),

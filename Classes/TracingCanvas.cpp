@@ -23,7 +23,8 @@ const kapur::Color4B kInkColour{0, 0, 0, 255};
 
 }  // namespace
 
-TracingCanvas::TracingCanvas(const TracingCanvasSetup& setup, bool& frozen) : setup_(setup), frozen_(frozen) {}
+TracingCanvas::TracingCanvas(const TracingCanvasSetup& setup, bool& frozen)
+    : setup_(setup), frozen_(frozen), teacher_(setup.record) {}
 
 TracingCanvas::~TracingCanvas() = default;
 
@@ -57,6 +58,7 @@ void TracingCanvas::addFeedbackCharacters(kapur::Node* layer, kapur::Vec2 positi
 void TracingCanvas::addInk(kapur::Node* layer) {
     ink_ = kapur::DotNode::create();
     layer->addChild(ink_, 0);
+    teacher_.setLayer(layer);
 }
 
 void TracingCanvas::generateHuruf() {
@@ -91,6 +93,7 @@ void TracingCanvas::generateHuruf() {
     characterShown_ = true;
     shownNumber_ = number;
     frozen_ = false;
+    teacher_.characterSetUp(number, letterImage_->getPosition(), letterImage_->getScale());
 }
 
 void TracingCanvas::clearCanvas() {
@@ -98,6 +101,7 @@ void TracingCanvas::clearCanvas() {
 }
 
 void TracingCanvas::hideCharacter() {
+    teacher_.characterHidden();
     characterShown_ = false;
     clearCanvas();
     letterImage_->setVisible(false);
@@ -144,6 +148,7 @@ void TracingCanvas::sStar() { GlobalVar::playEffect("sfx/star"); }
 void TracingCanvas::sApresiasi() { GlobalVar::playEffect(numberedName("sfx/apresiasi%d", GlobalVar::getRandom(1, 4))); }
 
 void TracingCanvas::touchBegan(kapur::Vec2 location) {
+    teacher_.touchBegan();
     if (frozen_ || !panel_) return;
     if (!judge_.touchBegan(location, panel_->boundingBox())) return;
     processSample(location, true);
@@ -161,7 +166,11 @@ void TracingCanvas::touchEnded() {
         judge_.touchCancelled();
         return;
     }
-    switch (judge_.touchEnded()) {
+    const StrokeEnd end = judge_.touchEnded();
+    if (end == StrokeEnd::Right || end == StrokeEnd::Wrong) {
+        teacher_.verdict(end == StrokeEnd::Right, judge_.firstWrongStroke());
+    }
+    switch (end) {
         case StrokeEnd::Right:
             if (showRight_) {
                 showRight_();

@@ -25,6 +25,7 @@
 #include "CharacterRecord.h"
 #include "ImageHandle.h"
 #include "TracingJudge.h"
+#include "TracingTeacher.h"
 #include "kapur/types.h"
 
 namespace kapur {
@@ -127,6 +128,9 @@ public:
 
     // --- for the scene and its tests ------------------------------------------------------------
     const TracingJudge& judge() const { return judge_; }
+    // The demonstrations, hints and progress counting around the judging (TracingTeacher.h).
+    TracingTeacher& teacher() { return teacher_; }
+    const TracingTeacher& teacher() const { return teacher_; }
     bool isFrozen() const { return frozen_; }
     int characterNumber() const { return *setup_.characterNumber; }
     const ImageHandle& mask() const { return mask_; }
@@ -147,6 +151,7 @@ private:
     TracingCanvasSetup setup_;
     bool& frozen_;
     TracingJudge judge_;
+    TracingTeacher teacher_;
     ImageHandle mask_;
     std::function<void()> showRight_;
 

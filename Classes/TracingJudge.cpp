@@ -32,6 +32,7 @@ void TracingJudge::start(const CharacterRecord& record) {
     record_.guideCount = std::clamp(record_.guideCount, 0, CharacterRecord::kMaxGuides);
     for (int& count : record_.checkpointCounts) count = std::clamp(count, 0, CharacterRecord::kMaxCheckpoints);
     wrong_ = false;
+    firstWrongStroke_ = -1;
     strokeIndex_ = 0;
     checkpointIndex_ = 0;
 }
@@ -45,6 +46,7 @@ bool TracingJudge::touchBegan(kapur::Vec2 location, const kapur::Rect& panelBox)
 bool TracingJudge::sample(kapur::Vec2 location, const kapur::Rect& letterBox, kapur::Vec2 inLetter,
                           const kapur::Image& mask) {
     if (!mask.empty() && letterBox.contains(location) && !tapsOnNonTransparent(mask, inLetter)) {
+        if (!wrong_) firstWrongStroke_ = std::min(strokeIndex_, record_.strokeCount - 1);
         wrong_ = true;
     }
     if (strokeIndex_ >= record_.strokeCount) return false;
@@ -60,7 +62,10 @@ bool TracingJudge::sample(kapur::Vec2 location, const kapur::Rect& letterBox, ka
 StrokeEnd TracingJudge::touchEnded() {
     touching_ = false;
     if (strokeIndex_ >= record_.strokeCount) return StrokeEnd::Ignored;
-    if (checkpointIndex_ != record_.checkpointCounts[strokeIndex_]) wrong_ = true;
+    if (checkpointIndex_ != record_.checkpointCounts[strokeIndex_]) {
+        if (!wrong_) firstWrongStroke_ = strokeIndex_;
+        wrong_ = true;
+    }
     checkpointIndex_ = 0;
     ++strokeIndex_;
     if (strokeIndex_ < record_.strokeCount) return StrokeEnd::NextStroke;

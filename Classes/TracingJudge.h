@@ -52,6 +52,10 @@ public:
 
     bool touching() const { return touching_; }
     bool wrong() const { return wrong_; }
+    // The 0-based stroke in which the character first went wrong: the first stroke whose
+    // checkpoints were not all passed in order, or in which a sample fell off the letter,
+    // whichever came first; -1 while nothing is wrong. It only reports; the verdict is wrong_.
+    int firstWrongStroke() const { return firstWrongStroke_; }
     int strokeIndex() const { return strokeIndex_; }        // 0-based stroke being traced
     int checkpointIndex() const { return checkpointIndex_; }  // checkpoints of it passed so far
     const CharacterRecord& record() const { return record_; }
@@ -60,6 +64,7 @@ private:
     CharacterRecord record_{};  // all zero until the first character: stroke count 0
     bool touching_ = false;
     bool wrong_ = false;
+    int firstWrongStroke_ = -1;
     int strokeIndex_ = 0;
     int checkpointIndex_ = 0;
 };

@@ -254,7 +254,9 @@ struct HeadlessRunner::Engine {
         case CommandKind::Goto:
             if (const SceneEntry* entry = findGameScene(command.name)) director().replaceScene(entry->scene());
             break;
-        case CommandKind::Set: setSelection(command.name, command.value); break;
+        case CommandKind::Set:
+            if (!setSelection(command.name, command.value)) holdTeachingSwitch(command.name, command.value != 0);
+            break;
         case CommandKind::Monkey: monkey(command); break;
         case CommandKind::Solve:
         case CommandKind::Scribble: traceCharacter(command); break;
@@ -277,10 +279,17 @@ struct HeadlessRunner::Engine {
     std::string scriptError;  // "FILE:LINE: message" of a command that could not run
 };
 
-HeadlessRunner::HeadlessRunner(const ProgramOptions& options, std::FILE* trace, std::FILE* errors)
-    : engine_(std::make_unique<Engine>(options, trace, errors)) {}
+// Simulated time has a calendar too: the progress record's "today" is always this day
+// (1 January 2026), so that a run's trace is the same on any date.
+constexpr int kHeadlessDay = 20454;
 
-HeadlessRunner::~HeadlessRunner() = default;
+HeadlessRunner::HeadlessRunner(const ProgramOptions& options, std::FILE* trace, std::FILE* errors)
+    : engine_(std::make_unique<Engine>(options, trace, errors)) {
+    setProgressDay(kHeadlessDay);
+}
+
+// A script's `set demo|hint|progress` lasts for its run only.
+HeadlessRunner::~HeadlessRunner() { releaseTeachingSwitches(); }
 
 void HeadlessRunner::launch() {
     engine_->writer.setFrame(0);

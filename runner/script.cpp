@@ -171,12 +171,14 @@ private:
         command_.kind = CommandKind::Set;
         if (words_.size() != 3) return usage("set NAME VALUE");
         if (!isSettableVariable(words_[1])) {
-            return "set knows kategoriSelected, abjad and itemSelected, not '" + words_[1] + "'";
+            return "set knows kategoriSelected, abjad, itemSelected, demo, hint and progress, not '" + words_[1] +
+                   "'";
         }
         long long value = 0;
         if (!parseInteger(words_[2], INT_MIN, INT_MAX, value)) {
             return "'" + words_[2] + "' is not an integer";
         }
+        if (isTeachingSwitchName(words_[1]) && value != 0 && value != 1) return "set " + words_[1] + " takes 0 (off) or 1 (on)";
         command_.name = words_[1];
         command_.value = int(value);
         return {};
@@ -224,7 +226,7 @@ std::vector<std::string> splitWords(const std::string& line) {
 
 }  // namespace
 
-bool isSettableVariable(const std::string& name) { return isSelectionName(name); }
+bool isSettableVariable(const std::string& name) { return isSelectionName(name) || isTeachingSwitchName(name); }
 
 ParsedScript parseScript(const std::string& text, const std::string& fileName,
                          const std::function<bool(const std::string&)>& isKnownScene) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "kapur/types.h"
-#include "stroke_file.h"
+#include "StrokeFile.h"
 
 namespace kapur {
 class Node;

@@ -34,7 +34,7 @@ ROOMS = [
 
 # Game headers that the rooms around the game may include: the launch delegate for start-up,
 # and the one header of hooks the runner and the tools are given.
-GAME_DOORS = {"AppDelegate.h", "RunnerHooks.h", "WritingSetups.h", "TracingJudge.h"}
+GAME_DOORS = {"AppDelegate.h", "RunnerHooks.h", "WritingSetups.h", "TracingJudge.h", "StrokeFile.h"}
 
 PLATFORM = [
     (re.compile(r"^SDL"), "SDL"),

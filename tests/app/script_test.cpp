@@ -80,6 +80,7 @@ TEST(Script, NegativeAndFractionalCoordinatesAreAllowed) {
     EXPECT_FLOAT_EQ(c.points.at(0).x, -20.f);
     EXPECT_FLOAT_EQ(c.points.at(0).y, 800.25f);
     EXPECT_EQ(parseOne("set kategoriSelected -1").value, -1);
+    EXPECT_EQ(parseOne("set progress 0").name, "progress");
 }
 
 struct BadLine {
@@ -129,6 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"set score 3", "not 'score'"},
                       BadLine{"set abjad x", "'x' is not an integer"},
                       BadLine{"set abjad 99999999999", "is not an integer"},
+                      BadLine{"set demo 2", "set demo takes 0 (off) or 1 (on)"},
+                      BadLine{"set hint -1", "set hint takes 0"},
+                      BadLine{"set progress on", "'on' is not an integer"},
                       BadLine{"monkey 0 1", "count"},
                       BadLine{"monkey 10 -1", "seed"},
                       BadLine{"monkey 10", "usage: monkey"}));

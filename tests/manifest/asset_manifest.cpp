@@ -128,6 +128,10 @@ std::vector<ExpansionRule> makeGameRules() {
     // TracingCanvas::sApresiasi.
     rules.push_back(rule({"sfx/title_sub%d"}, [](const std::string& p) { return numbered(p, range(1, 3)); }));
     rules.push_back(rule({"sfx/apresiasi%d"}, [](const std::string& p) { return numbered(p, range(1, 4)); }));
+    // The stroke sources the demonstrations read, one file per character set.
+    rules.push_back(rule({"strokes/"}, [](const std::string& p) {
+        return Names{p + "uppercase.strokes", p + "lowercase.strokes", p + "digits.strokes"};
+    }));
     // The four insects of every screen that has them, "gfx/Serangga" + (i + 1) + ".png".
     rules.push_back(rule({"gfx/Serangga"}, [](const std::string& p) { return numbered(p + "%d.png", range(1, 4)); }));
     // The small letters of the word scene's top row.

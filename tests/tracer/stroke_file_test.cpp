@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "stroke_file.h"
+#include "StrokeFile.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #pragma once
 #include <string>
 
+#include "StrokeFile.h"
 #include "WritingSetups.h"
-#include "stroke_file.h"
 #include "trace_judge.h"
 
 namespace tracer {

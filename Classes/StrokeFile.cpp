@@ -1,4 +1,4 @@
-#include "stroke_file.h"
+#include "StrokeFile.h"
 
 #include <algorithm>
 #include <cmath>
