@@ -10,6 +10,7 @@
 #include "SceneBye.h"
 #include "SceneCollection.h"
 #include "SceneExit.h"
+#include "SceneKemajuan.h"
 #include "SceneLoading.h"
 #include "SceneMenu.h"
 #include "ScenePersetujuan.h"
@@ -40,6 +41,7 @@ const std::vector<SceneEntry>& gameScenes() {
         {"ScenePersetujuan", &ScenePersetujuan::scene},
         {"SceneSetting", &SceneSetting::scene},
         {"ScenePilihLaporan", &ScenePilihLaporan::scene},
+        {"SceneKemajuan", &SceneKemajuan::scene},
         {"SceneCollection", &SceneCollection::scene},
         {"ScenePlay01MenulisAngka", &ScenePlay01MenulisAngka::scene},
         {"ScenePlay01MenulisAngkaHasil", &ScenePlay01MenulisAngkaHasil::scene},

@@ -7,7 +7,9 @@
 #include "SceneButtons.h"
 #include "SceneMenu.h"
 #include "SceneMoves.h"
+#include "SceneKemajuan.h"
 #include "ScenePilihLaporan.h"
+#include "SettingTeachingPanel.h"
 #include "kapur/actions.h"
 #include "kapur/audio.h"
 #include "kapur/director.h"
@@ -35,6 +37,7 @@ const kapur::Vec2 kRowStart{-200, 709};
 
 const int kToMenu = 0;
 const int kToLaporan = 1;
+const int kToKemajuan = 2;
 
 }  // namespace
 
@@ -79,6 +82,8 @@ bool SceneSetting::init() {
 
     menu = addButtonMenu(this, {buttonBack, buttonFacebook, buttonLaporan, buttonMail, buttonMore, buttonSticker,
                                 buttonRate});
+    teaching = SettingTeachingPanel::create(frozen, [this] { openProgress(); });
+    addChild(teaching, 1);
 
     setTouchEnabled(true);
     setKeypadEnabled(true);
@@ -127,6 +132,8 @@ void SceneSetting::ButtonStickerCallback(kapur::Ref*) {
 
 void SceneSetting::ButtonLaporanCallback(kapur::Ref*) { leaveUnlessFrozen(*this, frozen, nextScene, kToLaporan); }
 
+void SceneSetting::openProgress() { leaveUnlessFrozen(*this, frozen, nextScene, kToKemajuan); }
+
 // The way out must always work, so it does not look at the frozen flag.
 void SceneSetting::ButtonBackCallback(kapur::Ref*) {
     GlobalVar::playEffect("sfx/touch");
@@ -152,6 +159,10 @@ void SceneSetting::afterClosing() {
         case kToLaporan:
             GlobalVar::playEffect("sfx/touch");
             kapur::Director::get().replaceScene(ScenePilihLaporan::scene());
+            break;
+        case kToKemajuan:
+            GlobalVar::playEffect("sfx/touch");
+            kapur::Director::get().replaceScene(SceneKemajuan::scene());
             break;
         default:
             break;  // not a value of this scene: stay, frozen

@@ -13,6 +13,8 @@ class Scene;
 class Sprite;
 }  // namespace kapur
 
+class SettingTeachingPanel;
+
 class SceneSetting : public kapur::Layer {
 public:
     // The sticker set's web page, handed to the host as text.
@@ -51,6 +53,10 @@ public:
     kapur::MenuItemImage* moreButton() const { return buttonMore; }
     kapur::MenuItemImage* rateButton() const { return buttonRate; }
     kapur::MenuItemImage* stickerButton() const { return buttonSticker; }
+    // The right half: the teaching aids' switches and the progress (SettingTeachingPanel.h).
+    SettingTeachingPanel* teachingPanel() const { return teaching; }
+    // Leaves for the progress page, unless frozen.
+    void openProgress();
 
 private:
     kapur::Menu* menu = nullptr;
@@ -65,6 +71,7 @@ private:
     kapur::MenuItemImage* buttonMore = nullptr;
     kapur::MenuItemImage* buttonRate = nullptr;
     kapur::MenuItemImage* buttonSticker = nullptr;
+    SettingTeachingPanel* teaching = nullptr;
     bool frozen = false;
-    int nextScene = 0;  // 0 main menu, 1 usage report
+    int nextScene = 0;  // 0 main menu, 1 usage report, 2 the progress page
 };

@@ -132,6 +132,8 @@ std::vector<ExpansionRule> makeGameRules() {
     rules.push_back(rule({"strokes/"}, [](const std::string& p) {
         return Names{p + "uppercase.strokes", p + "lowercase.strokes", p + "digits.strokes"};
     }));
+    // The progress page's star strips, 0-3 stars (ProgressRecord::stars).
+    rules.push_back(rule({"gfx/Bintang"}, [](const std::string& p) { return numbered(p + "%d.png", range(0, 3)); }));
     // The four insects of every screen that has them, "gfx/Serangga" + (i + 1) + ".png".
     rules.push_back(rule({"gfx/Serangga"}, [](const std::string& p) { return numbered(p + "%d.png", range(1, 4)); }));
     // The small letters of the word scene's top row.
