@@ -340,14 +340,25 @@ def _captioned_face(ctx, w, fh, colour, icon, caption):
     text.label(ctx, caption, w / 2, fh - 12, 17, max_width=w - 4, outline_width=3)
 
 
-# The top row sits on the top strip (y 650..768): buttons 104 px high at y = 716, 110 apart.
+# The top row sits on the top strip (y 650..768): buttons 104 px high at y = 716, 110 apart. The
+# face starts TOP_GAP below the image's top, so that it keeps clear of the screen's edge.
+TOP_GAP = 5
+
+
+def _lowered_face(ctx, w, fh, colour, icon, caption):
+    ctx.save()
+    ctx.translate(0, TOP_GAP)
+    _captioned_face(ctx, w, fh - TOP_GAP, colour, icon, caption)
+    ctx.restore()
+
+
 for _name, _colour, _icon, _caption in (("Rate", palette.GREEN, _star_icon, "Beri Nilai"),
                                         ("More", palette.PURPLE, _apps_icon, "Aplikasi"),
                                         ("Mail", palette.ORANGE, _mail_icon, "Surel"),
                                         ("Facebook", palette.BLUE, _social_icon, "Halaman")):
     button_pair("gfx/Button" + _name, 104, 104)(
         lambda ctx, w, fh, colour=_colour, icon=_icon, caption=_caption:
-        _captioned_face(ctx, w, fh, colour, icon, caption))
+        _lowered_face(ctx, w, fh, colour, icon, caption))
 
 
 @button_pair("gfx/ButtonBack", 100, 108)
