@@ -72,10 +72,18 @@ SHARED_END_CLEARANCE = 34.0
 CHOOSER_LAYOUT = 600
 CHOOSER_WIDTH = 112.0       # widest letter stroke
 CHOOSER_WEIGHT = 92.0       # letter stroke width in source points, so small sets stay open
-CHOOSER_OUTLINE = 14.0
+CHOOSER_OUTLINE = 19.0      # bold, so a letter still reads at word writing's faint opacity
 # Word writing shows the lowercase pictures 90 points wide in slots as close as 58 points: the
 # widest letter (w) is kept to this many units so neighbours barely touch.
 CHOOSER_MAX_LETTER_WIDTH = 520
+# Word writing's band holds the lowercase pictures 90 points wide in slots 56-58 points apart at
+# the closest, some of them 10-12 points lower than the rest, inside an opening 84 points high
+# (gfx/PanelWarna.png at 0.4): ascenders and descenders are 0.45 of the tracing models' (whose
+# x-height band is 240..500), m and w are narrowed, and the letters sit LIFT units above the
+# picture's centre, so that an ascender on the row and a descender or a round letter in a lower
+# slot all stay inside the band's frame. The letter choosers show the same pictures.
+LOWERCASE_PICTURE = {"zones": (240, 500, 0.45), "narrow": {"m": 0.72, "w": 0.66},
+                     "scale": 0.867, "lift": 37}
 # The choosers show a picture 90 design points wide, and the chosen letter grows to 150 on its
 # flight to the middle: 300 pixels on the largest screen the game is made for, 2048 x 1536, two
 # pixels a point. The choosers take their scale from the picture's width, so any size of at
@@ -83,9 +91,10 @@ CHOOSER_MAX_LETTER_WIDTH = 520
 SHARP_CHOOSER_PIXELS = 2 * 150
 CHOOSER_PIXELS = {"uppercase": SHARP_CHOOSER_PIXELS, "lowercase": SHARP_CHOOSER_PIXELS}
 CHOOSER_DARK = (0x3B / 255, 0x2A / 255, 0x55 / 255)   # the art style's outline colour
-# The art style's bright colours: red, orange, yellow, green, teal, blue, purple, pink.
+# The art style's bright colours: red, orange, a deep sunflower yellow (the style's own yellow
+# is too faint for a letter on white), green, teal, blue, purple, pink.
 PALETTE = [tuple(int(h[i:i + 2], 16) / 255 for i in (0, 2, 4)) for h in
-           ("F2545B", "FF9F1C", "FFD23F", "5FC95A", "2EC4B6", "3A86FF", "9B5DE5", "F15BB5")]
+           ("F2545B", "FF9F1C", "F5B700", "5FC95A", "2EC4B6", "3A86FF", "9B5DE5", "F15BB5")]
 
 SETS = {
     "uppercase": {"file": "uppercase.strokes", "blank": "HurufBesarBlank{n}.png",
@@ -93,7 +102,8 @@ SETS = {
                   "chooser": "HurufBesar{n}.png"},
     "lowercase": {"file": "lowercase.strokes", "blank": "HurufKecilBlank{n}.png",
                   "guide": lambda n, g: f"HurufKecilPola{n:02d}{g}.png",
-                  "chooser": "HurufKecil{n}.png"},
+                  "chooser": "HurufKecil{n}.png",
+                  "picture": LOWERCASE_PICTURE},
     "digits": {"file": "digits.strokes", "blank": "AngkaBlank{n}.png", "body": DIGIT_BODY_WIDTH,
                "guide": lambda n, g: f"AngkaArah{n}{g}.png", "chooser": None},
 }
@@ -281,26 +291,53 @@ def draw_guide(stroke, markers=(), ends=()):
     return surface
 
 
-def chooser_scale(stroke_set):
+def picture_lines(char, look):
+    """The character's centre lines as its chooser picture draws them (`look`: the set's
+    "picture" entry). The pictures are display letters, not tracing models: a lowercase picture
+    keeps the x-height band and shortens ascenders and descenders, so the letter fills its
+    picture, and the wide m and w are narrowed, so that in word writing's closest slots (58
+    points apart) they keep clear of their neighbours."""
+    base, top, reach = look.get("zones", (None, None, 1.0))
+    narrow = look.get("narrow", {}).get(char.name, 1.0)
+    x0, _, x1, _ = char.bounds()
+    mid = (x0 + x1) / 2
+
+    def place(p):
+        x, y = p
+        if base is not None:
+            if y > top:
+                y = top + (y - top) * reach
+            elif y < base:
+                y = base - (base - y) * reach
+        return (mid + (x - mid) * narrow, y)
+
+    return [[place(p) for p in st.points] for st in char.strokes]
+
+
+def chooser_scale(stroke_set, look):
     """One scale per set so that every letter of the set fits the picture at the same size."""
     reach = (CHOOSER_WIDTH / 2 + CHOOSER_OUTLINE)
     ox, oy = stroke_set.origin
     extent = 1.0
     widest = 1.0
     for c in stroke_set.characters.values():
-        x0, y0, x1, y1 = c.bounds()
+        pts = [p for line in picture_lines(c, look) for p in line]
+        x0, x1 = min(p[0] for p in pts), max(p[0] for p in pts)
+        y0, y1 = min(p[1] for p in pts), max(p[1] for p in pts)
         extent = max(extent, ox - x0, x1 - ox, oy - y0, y1 - oy)
         widest = max(widest, x1 - x0)
+    if "scale" in look:
+        return look["scale"]
     # The outline width does not scale, so solve widest * scale + 2 * reach <= the limit.
     return min(1.4, (CHOOSER_LAYOUT / 2 - reach - 6) / extent,
-               (CHOOSER_MAX_LETTER_WIDTH - 2 * reach) / widest)
+               (look.get("widest", CHOOSER_MAX_LETTER_WIDTH) - 2 * reach) / widest)
 
 
-def draw_chooser(char, origin, scale, pixels):
+def draw_chooser(char, origin, scale, pixels, look):
     surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, pixels, pixels)
     ctx = cairo.Context(surface)
     ctx.scale(pixels / CHOOSER_LAYOUT, pixels / CHOOSER_LAYOUT)
-    ctx.translate(CHOOSER_LAYOUT / 2, CHOOSER_LAYOUT / 2)
+    ctx.translate(CHOOSER_LAYOUT / 2, CHOOSER_LAYOUT / 2 - look.get("lift", 0))
     ctx.scale(scale, -scale)
     ctx.translate(-origin[0], -origin[1])
     ctx.set_line_cap(cairo.LINE_CAP_ROUND)
@@ -311,14 +348,16 @@ def draw_chooser(char, origin, scale, pixels):
     layers = ((width + 2 * CHOOSER_OUTLINE, CHOOSER_DARK, (0, 0)),
               (width, colour, (0, 0)),
               (width * 0.22, light, (-width * 0.16, width * 0.16)))
+    lines = picture_lines(char, look)
     for width, rgb, (ox, oy) in layers:
         ctx.set_line_width(width / scale)
         ctx.set_source_rgb(*rgb)
-        for s in char.strokes:
-            ctx.save()
-            ctx.translate(ox / scale, oy / scale)
-            trace_path(ctx, s)
-            ctx.restore()
+        for line in lines:
+            ctx.move_to(line[0][0] + ox / scale, line[0][1] + oy / scale)
+            if len(line) == 1:
+                ctx.line_to(line[0][0] + ox / scale + 0.01, line[0][1] + oy / scale)
+            for x, y in line[1:]:
+                ctx.line_to(x + ox / scale, y + oy / scale)
             ctx.stroke()
     return surface
 
@@ -363,7 +402,8 @@ def build_set(name, spec, gfx, index, code_digest):
     source = os.path.join(HERE, spec["file"])
     stroke_set = strokes_module.load(source)
     origin = stroke_set.origin
-    scale = chooser_scale(stroke_set) if spec["chooser"] else None
+    look = spec.get("picture", {})
+    scale = chooser_scale(stroke_set, look) if spec["chooser"] else None
     pixels = CHOOSER_PIXELS.get(name)
     for number, char in sorted(stroke_set.characters.items()):
         base = hashlib.sha256((code_digest + name + repr(origin) + "\n".join(char.source))
@@ -379,7 +419,7 @@ def build_set(name, spec, gfx, index, code_digest):
         if spec["chooser"]:
             # The chooser scale depends on the whole set.
             jobs.append((spec["chooser"].format(n=number),
-                         lambda c=char: draw_chooser(c, origin, scale, pixels), repr((scale, pixels))))
+                         lambda c=char: draw_chooser(c, origin, scale, pixels, look), repr((scale, pixels))))
         for job in jobs:
             out = os.path.join(gfx, job[0])
             digest = hashlib.sha256((base + job[0] + (job[2] if len(job) > 2 else ""))

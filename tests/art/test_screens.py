@@ -129,16 +129,18 @@ class Node:
             ys.append(self.y + cx * math.sin(a) + cy * math.cos(a))
         return min(xs), min(ys), max(xs), max(ys)
 
-    def screen_mask(self):
-        """The visible pixels of an unturned image on a screen-sized grid (rows from the bottom)."""
-        alpha = alpha_of(self.name)
+    def screen_mask(self, picked=None):
+        """The visible pixels of an unturned image on a screen-sized grid (rows from the bottom);
+        `picked`, a boolean image of the same size, chooses other pixels than the visible ones."""
+        alpha = alpha_of(self.name) if picked is None else picked
         mask = np.zeros((SCREEN_H, SCREEN_W), bool)
         h, w = alpha.shape
         ys, xs = np.mgrid[0:SCREEN_H, 0:SCREEN_W]
         cols = np.floor((xs + 0.5 - self.x) / self.sx + w / 2).astype(int)
         rows = np.floor(h / 2 - (ys + 0.5 - self.y) / self.sy).astype(int)
         inside = (cols >= 0) & (cols < w) & (rows >= 0) & (rows < h)
-        mask[inside] = alpha[rows[inside], cols[inside]] > 16
+        mask[inside] = (alpha[rows[inside], cols[inside]] > 16) if picked is None else \
+            picked[rows[inside], cols[inside]]
         return mask
 
 
@@ -254,6 +256,43 @@ class ScreensAtRest(unittest.TestCase):
                 self.assertTrue(any(expected in p for p in problems_of(screen, nodes)), what)
             for n, x, y, sx, sy in saved:
                 n.x, n.y, n.sx, n.sy = x, y, sx, sy
+
+
+WORDS = {4: 8, 5: 10, 6: 10}  # module: how many items its chooser offers
+BAND = "gfx/PanelWarna.png"
+BAND_OPENING = (0xFF, 0xF8, 0xE7)  # the cream inside the band's frame
+
+
+def band_opening():
+    """The pixels of the band image that belong to its opening (cream, with its faint dots)."""
+    s = cairo.ImageSurface.create_from_png(os.path.join(ASSETS, BAND))
+    w, h, stride = s.get_width(), s.get_height(), s.get_stride()
+    px = np.frombuffer(s.get_data(), np.uint8).reshape(h, stride // 4, 4)[:, :w].astype(int)
+    rgb = px[:, :, 2::-1]
+    return (np.abs(rgb - BAND_OPENING).max(axis=2) < 40) & (px[:, :, 3] == 255)
+
+
+class WordBand(unittest.TestCase):
+    def test_every_words_letters_stay_inside_the_band(self):
+        opening = band_opening()
+        for module, items in WORDS.items():
+            for item in range(1, items + 1):
+                nodes = dump_screen([f"set kategoriSelected {module}", f"set itemSelected {item}",
+                                     "goto ScenePlayMenulis", "wait 5"])
+                band = next(n for n in nodes if n.name == BAND)
+                inside = band.screen_mask(opening)
+                letters = [n for n in nodes if n.name.startswith("gfx/HurufKecil") and n.shown
+                           and "Blank" not in n.name and "Pola" not in n.name]
+                with self.subTest(module=module, item=item):
+                    self.assertTrue(letters, "no letters in the band")
+                    for n in letters:
+                        ink = n.screen_mask()
+                        out = int(np.count_nonzero(ink & ~inside))
+                        self.assertEqual(out, 0, f"{n.name} at ({n.x:.0f}, {n.y:.0f}): {out} points "
+                                                 "outside the band's opening")
+                    for a, b in zip(letters, letters[1:]):
+                        shared = int(np.count_nonzero(a.screen_mask() & b.screen_mask()))
+                        self.assertEqual(shared, 0, f"{a.name} and {b.name} touch ({shared} points)")
 
 
 def luminance(rgb):

@@ -265,7 +265,7 @@ def panel_warna(ctx, w, h):
     shapes.rounded_rect(ctx, inset, inset, pw, ph, ph / 2)
     shapes.fill_outline(ctx, shapes.vertical_gradient(inset, inset + ph, palette.lighter(palette.PURPLE, 0.35),
                                                        palette.PURPLE), width=8)
-    border = 22
+    border = 12    # a thin frame: word writing's letters need all the opening's height
     ix, iy, iw, ih = inset + border, inset + border, pw - 2 * border, ph - 2 * border
     shapes.rounded_rect(ctx, ix, iy, iw, ih, ih / 2)
     shapes.fill_outline(ctx, palette.CREAM, width=shapes.OUTLINE_WIDTH)
