@@ -30,7 +30,7 @@ SWATCHES = (
     ("gfx/WarnaJingga.png", "Jingga", palette.ORANGE),
     ("gfx/WarnaKuning.png", "Kuning", palette.YELLOW),
     ("gfx/WarnaMerah.png", "Merah", palette.RED),
-    ("gfx/WarnaPink.png", "Pink", palette.PINK),
+    ("gfx/WarnaPink.png", "Merah Muda", palette.PINK),   # as its voice says
     ("gfx/WarnaUngu.png", "Ungu", palette.PURPLE),
 )
 SWATCH_W, SWATCH_H = 170, 210
