@@ -45,7 +45,7 @@ def script_lines():
     for module, words in WORDS.items():
         for item, word in enumerate(words, 1):
             lines += [f"set kategoriSelected {module}", f"set itemSelected {item}",
-                      "goto ScenePlayMenulis", "wait 3.5", f"shot word_{module}_{item:02d}_0"]
+                      "goto ScenePlayMenulis", "wait 6", f"shot word_{module}_{item:02d}_0"]
             for k in range(1, len(word)):
                 lines += ["solve", "wait 3.0", f"shot word_{module}_{item:02d}_{k}"]
     return lines
@@ -109,7 +109,7 @@ def main():
             for k, letter in enumerate(word):
                 paths.append(shot(f"word_{module}_{item:02d}_{k}"))
                 labels.append(f"{word}: {letter}")
-    sheet(paths, WORD_CROP, 10, 0.2, labels, os.path.join(args.out, "words.png"))
+    sheet(paths, WORD_CROP, 10, 0.25, labels, os.path.join(args.out, "words.png"))
     print(f"contact sheets in {args.out}")
 
 
