@@ -12,7 +12,7 @@ from artkit.buttons import draw_button, round_face, pill_face
 from artkit.layout import SCREEN_H, SCREEN_W, on_screen
 
 RING_BUTTON = 200
-CAPTION_SIZE = 25
+CAPTION_SIZE = 32   # 24 points at the ring's 0.75: readable on a phone
 
 
 @image("gfx/BackgroundMenu.png", SCREEN_W, SCREEN_H)
@@ -78,7 +78,7 @@ def title(ctx, w, h):
 def _caption(ctx, cx, cy, r, words):
     """The activity's name on a band across the bottom of a round button."""
     y = cy + r * 0.56
-    text.label(ctx, words, cx, y, CAPTION_SIZE, max_width=r * 1.35, outline_width=3.5)
+    text.label(ctx, words, cx, y, CAPTION_SIZE, max_width=r * 1.6, outline_width=4)
 
 
 def _letters(word, colours, size):
