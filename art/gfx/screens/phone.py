@@ -339,7 +339,7 @@ def _key(face, pressed, lit=False):
     return draw
 
 
-def _word(word, colour=palette.OUTLINE, size=30):
+def _word(word, colour=palette.OUTLINE, size=35):   # as large as the 46 px keys hold
     def symbol(ctx, cx, cy):
         text.label(ctx, word, cx, cy, size, fill=colour, outline=palette.WHITE, outline_width=2.5)
     return symbol
