@@ -130,14 +130,18 @@ class Node:
         return min(xs), min(ys), max(xs), max(ys)
 
     def screen_mask(self, picked=None):
-        """The visible pixels of an unturned image on a screen-sized grid (rows from the bottom);
+        """The visible pixels of the image on a screen-sized grid (rows from the bottom);
         `picked`, a boolean image of the same size, chooses other pixels than the visible ones."""
         alpha = alpha_of(self.name) if picked is None else picked
         mask = np.zeros((SCREEN_H, SCREEN_W), bool)
         h, w = alpha.shape
         ys, xs = np.mgrid[0:SCREEN_H, 0:SCREEN_W]
-        cols = np.floor((xs + 0.5 - self.x) / self.sx + w / 2).astype(int)
-        rows = np.floor(h / 2 - (ys + 0.5 - self.y) / self.sy).astype(int)
+        dx, dy = xs + 0.5 - self.x, ys + 0.5 - self.y
+        a = math.radians(self.rot)  # undo the game's clockwise turn
+        lx = dx * math.cos(a) - dy * math.sin(a)
+        ly = dx * math.sin(a) + dy * math.cos(a)
+        cols = np.floor(lx / self.sx + w / 2).astype(int)
+        rows = np.floor(h / 2 - ly / self.sy).astype(int)
         inside = (cols >= 0) & (cols < w) & (rows >= 0) & (rows < h)
         mask[inside] = (alpha[rows[inside], cols[inside]] > 16) if picked is None else \
             picked[rows[inside], cols[inside]]
@@ -216,9 +220,6 @@ def problems_of(screen, nodes):
             ba, bb = a.visible_box(), b.visible_box()
             if ba[2] <= bb[0] or bb[2] <= ba[0] or ba[3] <= bb[1] or bb[3] <= ba[1]:
                 continue
-            if a.rot or b.rot:
-                found.append(f"buttons {a.name} and {b.name} overlap")
-                continue
             for n in (a, b):
                 if id(n) not in masks:
                     masks[id(n)] = n.screen_mask()
@@ -293,6 +294,35 @@ class WordBand(unittest.TestCase):
                     for a, b in zip(letters, letters[1:]):
                         shared = int(np.count_nonzero(a.screen_mask() & b.screen_mask()))
                         self.assertEqual(shared, 0, f"{a.name} and {b.name} touch ({shared} points)")
+
+
+PANEL = "gfx/PanelDrop.png"
+
+
+def writing_surface():
+    """The white pixels of the writing panel: the surface a child writes on."""
+    s = cairo.ImageSurface.create_from_png(os.path.join(ASSETS, PANEL))
+    w, h, stride = s.get_width(), s.get_height(), s.get_stride()
+    px = np.frombuffer(s.get_data(), np.uint8).reshape(h, stride // 4, 4)[:, :w]
+    return (px[:, :, :3].min(axis=2) >= 250) & (px[:, :, 3] == 255)
+
+
+class Insects(unittest.TestCase):
+    def test_insects_stay_off_every_writing_surface(self):
+        surface = writing_surface()
+        for screen in SCREENS:
+            if "writing" not in screen["name"]:
+                continue
+            with self.subTest(screen=screen["name"]):
+                nodes = dump_screen(screen["lines"])
+                panel = next(n for n in nodes if n.name == PANEL)
+                white = panel.screen_mask(surface)
+                insects = [n for n in nodes if n.name.startswith("gfx/Serangga") and n.shown]
+                self.assertEqual(len(insects), 4)
+                for n in insects:
+                    on = int(np.count_nonzero(n.screen_mask() & white))
+                    self.assertEqual(on, 0, f"{n.name} at ({n.x:.0f}, {n.y:.0f}) covers {on} points "
+                                            "of the writing surface")
 
 
 def luminance(rgb):
