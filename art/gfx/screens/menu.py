@@ -7,7 +7,7 @@ pulse grows it to 0.85, so a ring button is at most 200 px and Play 280 px; the 
 """
 import math
 
-from artkit import button_pair, image, palette, scenery, shapes, text
+from artkit import button_pair, characters, image, palette, scenery, shapes, text
 from artkit.buttons import draw_button, round_face, pill_face
 from artkit.layout import SCREEN_H, SCREEN_W, on_screen
 
@@ -46,9 +46,12 @@ def foreground(ctx, w, h):
     scenery.grass_tufts(ctx, w, lambda x: scenery.wave_y(x, 712, 14, waves), palette.GRASS_DARK, start=12)
     scenery.bush(ctx, 40, 720, 70, palette.GRASS_DARK)
     scenery.bush(ctx, 800, 752, 44, palette.GRASS_DARK)  # its flat foot runs off the bottom edge
-    for x, y, r, c in ((130, 728, 13, palette.PINK), (205, 744, 11, palette.YELLOW), (300, 736, 12, palette.WHITE),
+    for x, y, r, c in ((250, 728, 13, palette.PINK), (195, 748, 11, palette.YELLOW), (320, 740, 12, palette.WHITE),
                        (640, 742, 12, palette.RED), (715, 730, 13, palette.PURPLE), (862, 748, 11, palette.ORANGE)):
         scenery.flower(ctx, x, y, r, c)
+    # Zumira waves from the bottom left corner, in front of the bush and clear of the ring of
+    # buttons (its lowest left button reaches x = 215 at y = 360) and of the loading panel.
+    characters.zumira(ctx, *on_screen(100, 112), 52, wave_deg=35)
 
 
 @image("gfx/Title.png", 440, 180)
