@@ -346,10 +346,11 @@ def _back_arrow(ctx, cx, cy, r):
 
 def _captioned_face(ctx, w, fh, colour, icon, caption):
     """A round button over a one-word caption, for the grown-ups who read the top row."""
+    # The caption keeps a few points above the strip's scalloped edge, below the button.
     ctx.save()
-    round_face(ctx, w, fh - 26, colour, icon)
+    round_face(ctx, w, fh - 29, colour, icon)
     ctx.restore()
-    text.label(ctx, caption, w / 2, fh - 12, 17, max_width=w - 4, outline_width=3)
+    text.label(ctx, caption, w / 2, fh - 16, 16, max_width=w - 4, outline_width=3)
 
 
 # The top row sits on the top strip (y 650..768): buttons 104 px high at y = 716, 110 apart. The
