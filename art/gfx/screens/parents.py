@@ -2,11 +2,11 @@
 the usage report.
 
 Gate layout (design points): the panel at (512, 484) is 880 x 300 (y 334..634), its body from
-x = 150 to 952 so that the butterfly at (84, 504) stays in sight; the clues rest
+x = 150 to 952 so that the butterfly at (84, 504) stays in sight and from y = 378 up, so that
+the Choose buttons (y = 310, tops at y = 368) stand below it on the big panel; the clues rest
 at y = 592 on its upper part, the answer slots at (300|512|724, 482) in the middle, Undo at
-(856, 502) on its right, the two lines of instructions under the slots, and the Choose buttons
-(y = 310, tops at y = 368) overlap its lower edge. The ladybird of the gate (Serangga2 at
-(511, 712)) sits on the middle of the title ribbon, so the title's words keep clear of it.
+(856, 502) on its right, the two lines of instructions under the slots. The ladybird of the
+gate (Serangga2 at (511, 712)) stands on the title ribbon, whose words run below its feet.
 
 The clues are words only: the ordinal of a letter in the alphabet ("huruf ketiga"), never the
 letter itself, a number, dots or anything else a child could count or match against the
