@@ -245,9 +245,16 @@ def ladybird(ctx, cx, cy, s):
     _antenna(ctx, cx - s * 0.08, cy - s * 0.38, cx - s * 0.17, cy - s * 0.47, -3)
     _antenna(ctx, cx + s * 0.08, cy - s * 0.38, cx + s * 0.17, cy - s * 0.47, 3)
     for side in (-1, 1):
-        shapes.circle(ctx, cx + side * s * 0.08, cy - s * 0.28, s * 0.045)
+        shapes.circle(ctx, cx + side * s * 0.08, cy - s * 0.33, s * 0.045)
         ctx.set_source_rgb(1, 1, 1)
         ctx.fill()
+    # A small white smile between the eyes and the wing cases.
+    ctx.new_sub_path()
+    ctx.arc(cx, cy - s * 0.305, s * 0.055, math.radians(25), math.radians(155))
+    ctx.set_source_rgb(1, 1, 1)
+    ctx.set_line_width(max(2.0, s * 0.025))
+    ctx.set_line_cap(1)  # round
+    ctx.stroke()
     shapes.ellipse(ctx, cx, cy + s * 0.1, s * 0.36, s * 0.32)
     shapes.fill_outline(ctx, shapes.vertical_gradient(cy - s * 0.2, cy + s * 0.4, palette.lighter(palette.RED, 0.2),
                                                        palette.RED), width=THIN_W)
@@ -297,13 +304,15 @@ def bee(ctx, cx, cy, s):
 def dragonfly(ctx, cx, cy, s):
     """About 0.95 s wide and 1.0 s tall (wings spread); its long tail points to the viewer's
     left."""
-    wing = (0.78, 0.94, 1.0, 0.85)
+    # Wings in a clear pale teal with the same dark outline as every other character, so they
+    # read on sky and on the white panel alike.
+    wing = (*palette.lighter(palette.TEAL, 0.72), 0.95)
     # Two pairs of wings fanned out from the thorax, seen from above.
     tx, ty = cx + s * 0.16, cy
     for ang, length in ((-2.0, 0.25), (-1.2, 0.23), (2.0, 0.25), (1.2, 0.23)):
         d = 0.05 + length
         shapes.ellipse(ctx, tx + math.cos(ang) * d * s, ty + math.sin(ang) * d * s, length * s, s * 0.1, ang)
-        shapes.fill_outline(ctx, wing, palette.darker(palette.TEAL, 0.3), width=3)
+        shapes.fill_outline(ctx, wing, width=THIN_W)
         shapes.ellipse(ctx, tx + math.cos(ang) * (d + length * 0.45) * s, ty + math.sin(ang) * (d + length * 0.45) * s,
                        s * 0.035, s * 0.035, ang)
         ctx.set_source_rgba(*palette.PINK, 0.7)
@@ -311,7 +320,7 @@ def dragonfly(ctx, cx, cy, s):
     # Tail: a row of beads getting smaller.
     for i in range(8):
         shapes.circle(ctx, cx + s * 0.04 - i * s * 0.07, cy, s * (0.055 - i * 0.0035))
-        shapes.fill_outline(ctx, palette.TEAL if i % 2 == 0 else palette.lighter(palette.TEAL, 0.35), width=3)
+        shapes.fill_outline(ctx, palette.TEAL if i % 2 == 0 else palette.lighter(palette.TEAL, 0.35), width=THIN_W)
     shapes.ellipse(ctx, tx, ty, s * 0.1, s * 0.075)
     shapes.fill_outline(ctx, palette.TEAL, width=THIN_W)
     shapes.circle(ctx, cx + s * 0.3, cy, s * 0.095)

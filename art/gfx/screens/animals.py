@@ -80,6 +80,41 @@ def _leg(ctx, x, top, bottom, width, colour, hoof=None, line=LINE):
         ctx.stroke()
 
 
+def _slim_leg(ctx, x, top, bottom, width, colour, hoof, line=LINE):
+    """A horse's leg: full at the body, slim below the knee, flaring a little into the hoof."""
+    w = width
+    hoof_top = bottom - w * 0.5
+    knee = top + (bottom - top) * 0.45
+
+    def path(c):
+        c.move_to(x - w / 2, top)
+        c.curve_to(x - w / 2, knee - 10, x - w * 0.3, knee, x - w * 0.3, knee + 10)
+        c.line_to(x - w * 0.3, hoof_top)
+        c.curve_to(x - w * 0.34, hoof_top + 8, x - w * 0.42, bottom - 8, x - w * 0.42, bottom - 4)
+        c.curve_to(x - w * 0.42, bottom + 2, x + w * 0.42, bottom + 2, x + w * 0.42, bottom - 4)
+        c.curve_to(x + w * 0.42, bottom - 8, x + w * 0.34, hoof_top + 8, x + w * 0.3, hoof_top)
+        c.line_to(x + w * 0.3, knee + 10)
+        c.curve_to(x + w * 0.3, knee, x + w / 2, knee - 10, x + w / 2, top)
+        c.close_path()
+    path(ctx)
+    shapes.fill_outline(ctx, colour, width=line)
+    ctx.save()
+    path(ctx)
+    ctx.clip()
+    ctx.rectangle(x - w, hoof_top, w * 2, w)
+    ctx.set_source_rgb(*hoof)
+    ctx.fill()
+    ctx.restore()
+    path(ctx)
+    ctx.set_source_rgb(*palette.OUTLINE)
+    ctx.set_line_width(line)
+    ctx.stroke()
+    ctx.move_to(x - w * 0.3, hoof_top)
+    ctx.line_to(x + w * 0.3, hoof_top)
+    ctx.set_line_width(line * 0.6)
+    ctx.stroke()
+
+
 def _bird_leg(ctx, x, top, bottom, line=LINE):
     ctx.move_to(x, top)
     ctx.line_to(x, bottom - 8)
@@ -307,11 +342,11 @@ def horse(ctx):
     ground = 218
     _tail_line(ctx, ((160, -20), (230, -10), (225, 80), (205, 140)), 46, mane)
     for x in (-40, 150):
-        _leg(ctx, x, 40, ground - 8, 40, palette.darker(coat, 0.12), HOOF)
+        _slim_leg(ctx, x, 40, ground - 8, 44, palette.darker(coat, 0.12), HOOF)
     shapes.ellipse(ctx, 60, 20, 150, 85)
     shapes.fill_outline(ctx, _grad(coat, -60, 100), width=LINE)
     for x in (-80, 110):
-        _leg(ctx, x, 60, ground, 42, coat, HOOF)
+        _slim_leg(ctx, x, 60, ground, 46, coat, HOOF)
 
     # The neck rises from the chest; the mane runs down its back edge.
     def neck(c):
@@ -355,7 +390,6 @@ def horse(ctx):
     faces.face(ctx, hx, hy - 20, 76, mouth=None, blush=False, line=LINE * 0.6)
     faces.cheeks(ctx, hx, hy + 28, 58, 14)
     _gloss(ctx, hx - 40, hy - 45, 16, 8)
-    _gloss(ctx, 20, -30, 40, 14)
 
 
 def sheep(ctx):

@@ -30,7 +30,7 @@ SWATCHES = (
     ("gfx/WarnaJingga.png", "Jingga", palette.ORANGE),
     ("gfx/WarnaKuning.png", "Kuning", palette.YELLOW),
     ("gfx/WarnaMerah.png", "Merah", palette.RED),
-    ("gfx/WarnaPink.png", "Pink", palette.PINK),
+    ("gfx/WarnaPink.png", "Merah Muda", palette.PINK),   # as its voice says
     ("gfx/WarnaUngu.png", "Ungu", palette.PURPLE),
 )
 SWATCH_W, SWATCH_H = 170, 210
@@ -212,12 +212,32 @@ def _pond(ctx, cx, cy, rx, ry):
     shapes.ellipse(ctx, cx - rx * 0.25, cy - ry * 0.35, rx * 0.35, ry * 0.12)
     ctx.set_source_rgba(1, 1, 1, 0.5)
     ctx.fill()
-    for dx, dy, r in ((0.45, 0.1, 0.16), (-0.5, 0.25, 0.13)):
+    # Lily pads lie flat on the water, so they are seen squashed, with a thin slit and a few
+    # veins: a wide wedge on a round pad read as an open mouth.
+    for dx, dy, r, turn in ((0.45, 0.1, 0.17, -0.6), (-0.5, 0.25, 0.14, 0.5)):
         px, py = cx + dx * rx, cy + dy * ry
-        ctx.move_to(px, py)
-        ctx.arc(px, py, r * rx, 0.3, 2 * math.pi - 0.3)
+        ctx.save()
+        ctx.translate(px, py)
+        ctx.scale(1, 0.5)
+        ctx.rotate(turn)
+        ctx.move_to(0, 0)
+        ctx.arc(0, 0, r * rx, 0.12, 2 * math.pi - 0.12)
         ctx.close_path()
-        shapes.fill_outline(ctx, palette.GREEN, width=3)
+        ctx.restore()
+        shapes.fill_outline(ctx, shapes.vertical_gradient(py - r * rx / 2, py + r * rx / 2,
+                                                           palette.lighter(palette.GREEN, 0.15),
+                                                           palette.GRASS_DARK), width=3)
+        ctx.save()
+        ctx.translate(px, py)
+        ctx.scale(1, 0.5)
+        ctx.rotate(turn)
+        for a in (1.2, 2.4, 3.6, 4.8):
+            ctx.move_to(0, 0)
+            ctx.line_to(math.cos(a) * r * rx * 0.7, math.sin(a) * r * rx * 0.7)
+        ctx.restore()
+        ctx.set_source_rgba(*palette.darker(palette.GREEN, 0.3), 0.6)
+        ctx.set_line_width(2)
+        ctx.stroke()
     scenery.flower(ctx, cx + rx * 0.45, cy + ry * 0.05, 9, palette.PINK, stem=False)
 
 
@@ -265,7 +285,7 @@ def panel_warna(ctx, w, h):
     shapes.rounded_rect(ctx, inset, inset, pw, ph, ph / 2)
     shapes.fill_outline(ctx, shapes.vertical_gradient(inset, inset + ph, palette.lighter(palette.PURPLE, 0.35),
                                                        palette.PURPLE), width=8)
-    border = 22
+    border = 12    # a thin frame: word writing's letters need all the opening's height
     ix, iy, iw, ih = inset + border, inset + border, pw - 2 * border, ph - 2 * border
     shapes.rounded_rect(ctx, ix, iy, iw, ih, ih / 2)
     shapes.fill_outline(ctx, palette.CREAM, width=shapes.OUTLINE_WIDTH)

@@ -208,12 +208,25 @@ PICTURES = (
 )
 
 
-def _icon(colour, picture):
+# Each app's name on its icon, so a parent can tell what it is; the menu's corner shows it too
+# (its frame's window leaves the icon's lowest 3 px under the frame).
+NAMES = ("Belajar Hitung", "Mewarnai", "Tebak Hewan", "Lagu Anak", "Puzzle Buah", "Mengenal Bentuk",
+         "Belajar Membaca", "Kuis Warna", "Cerita Anak", "Piano Anak")
+PICTURE_SCALE = 0.76      # the picture shrinks into the space above the name
+
+
+def _icon(colour, picture, name):
     def draw(ctx, w, h):
         _backdrop(ctx, colour)
+        ctx.save()
+        ctx.translate(w / 2, 8)
+        ctx.scale(PICTURE_SCALE, PICTURE_SCALE)
+        ctx.translate(-w / 2, 0)
         picture(ctx)
+        ctx.restore()
+        text.label(ctx, name, w / 2, h - 26, 19, max_width=w - 16, outline_width=3)
     return draw
 
 
-for _app, (_colour, _picture) in zip(APPS, PICTURES):
-    image("collections/education/%s.png" % _app, ICON, ICON)(_icon(_colour, _picture))
+for _app, (_colour, _picture), _name in zip(APPS, PICTURES, NAMES):
+    image("collections/education/%s.png" % _app, ICON, ICON)(_icon(_colour, _picture, _name))

@@ -32,9 +32,11 @@ def close(ctx, w, fh):
     round_face(ctx, w, fh, palette.RED, _cross)
 
 
+# The button the game's code calls Later answers the panel's question, "Apakah kamu ingin
+# keluar?", and ends the game: it says so.
 @button_pair("gfx/ButtonNantiSaja", 230, 80)
 def nanti_saja(ctx, w, fh):
-    pill_face(ctx, w, fh, palette.ORANGE, "Nanti Saja", size=34)
+    pill_face(ctx, w, fh, palette.ORANGE, "Ya, Keluar", size=34)
 
 
 def _star_icon(ctx, cx, cy, r):

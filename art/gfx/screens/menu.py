@@ -7,12 +7,12 @@ pulse grows it to 0.85, so a ring button is at most 200 px and Play 280 px; the 
 """
 import math
 
-from artkit import button_pair, image, palette, scenery, shapes, text
+from artkit import button_pair, characters, image, palette, scenery, shapes, text
 from artkit.buttons import draw_button, round_face, pill_face
 from artkit.layout import SCREEN_H, SCREEN_W, on_screen
 
 RING_BUTTON = 200
-CAPTION_SIZE = 25
+CAPTION_SIZE = 32   # 24 points at the ring's 0.75: readable on a phone
 
 
 @image("gfx/BackgroundMenu.png", SCREEN_W, SCREEN_H)
@@ -46,9 +46,12 @@ def foreground(ctx, w, h):
     scenery.grass_tufts(ctx, w, lambda x: scenery.wave_y(x, 712, 14, waves), palette.GRASS_DARK, start=12)
     scenery.bush(ctx, 40, 720, 70, palette.GRASS_DARK)
     scenery.bush(ctx, 800, 752, 44, palette.GRASS_DARK)  # its flat foot runs off the bottom edge
-    for x, y, r, c in ((130, 728, 13, palette.PINK), (205, 744, 11, palette.YELLOW), (300, 736, 12, palette.WHITE),
+    for x, y, r, c in ((250, 728, 13, palette.PINK), (195, 748, 11, palette.YELLOW), (320, 740, 12, palette.WHITE),
                        (640, 742, 12, palette.RED), (715, 730, 13, palette.PURPLE), (862, 748, 11, palette.ORANGE)):
         scenery.flower(ctx, x, y, r, c)
+    # Zumira waves from the bottom left corner, in front of the bush and clear of the ring of
+    # buttons (its lowest left button reaches x = 215 at y = 360) and of the loading panel.
+    characters.zumira(ctx, *on_screen(100, 112), 52, wave_deg=35)
 
 
 @image("gfx/Title.png", 440, 180)
@@ -78,7 +81,7 @@ def title(ctx, w, h):
 def _caption(ctx, cx, cy, r, words):
     """The activity's name on a band across the bottom of a round button."""
     y = cy + r * 0.56
-    text.label(ctx, words, cx, y, CAPTION_SIZE, max_width=r * 1.35, outline_width=3.5)
+    text.label(ctx, words, cx, y, CAPTION_SIZE, max_width=r * 1.6, outline_width=4)
 
 
 def _letters(word, colours, size):

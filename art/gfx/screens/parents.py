@@ -2,11 +2,11 @@
 the usage report.
 
 Gate layout (design points): the panel at (512, 484) is 880 x 300 (y 334..634), its body from
-x = 150 to 952 so that the butterfly at (84, 504) stays in sight; the clues rest
+x = 150 to 952 so that the butterfly at (84, 504) stays in sight and from y = 378 up, so that
+the Choose buttons (y = 310, tops at y = 368) stand below it on the big panel; the clues rest
 at y = 592 on its upper part, the answer slots at (300|512|724, 482) in the middle, Undo at
-(856, 502) on its right, the two lines of instructions under the slots, and the Choose buttons
-(y = 310, tops at y = 368) overlap its lower edge. The ladybird of the gate (Serangga2 at
-(511, 712)) sits on the middle of the title ribbon, so the title's words keep clear of it.
+(856, 502) on its right, the two lines of instructions under the slots. The ladybird of the
+gate (Serangga2 at (511, 712)) stands on the title ribbon, whose words run below its feet.
 
 The clues are words only: the ordinal of a letter in the alphabet ("huruf ketiga"), never the
 letter itself, a number, dots or anything else a child could count or match against the
@@ -27,6 +27,7 @@ ORDINALS = ("pertama", "kedua", "ketiga", "keempat", "kelima")
 PANEL_W, PANEL_H = 880, 300
 PANEL_LEFT, PANEL_TOP = 512 - PANEL_W // 2, 484 + PANEL_H // 2   # design x of the left edge, y of the top
 BODY_LEFT = 150                    # design x where the panel's body begins
+BODY_BOTTOM = 378                  # design y where it ends
 SLOT_XS = (300, 512, 724)
 SLOT_Y = 482
 SLOT = 100
@@ -45,15 +46,18 @@ def _panel_xy(x, y):
 def panel_persetujuan(ctx, w, h):
     # The body starts at design x = 150, right of the butterfly (Serangga1, x 29..139), which is
     # drawn before the panel; the image stays centred on (512, 484) and keeps Undo on its body.
+    # Its body ends at design y = BODY_BOTTOM, clear above the row of letter buttons (y = 310,
+    # 58 either way), which stand on the big panel below it rather than across its edge. A
+    # pale card with a thin edge, not a second framed panel inside the first.
     left = BODY_LEFT - PANEL_LEFT
-    x, y, pw, ph = left, 4, w - 4 - left, h - 8
-    shapes.rounded_rect(ctx, x, y, pw, ph, 34)
-    shapes.fill_outline(ctx, shapes.vertical_gradient(y, y + ph, palette.lighter(palette.PURPLE, 0.45),
-                                                       palette.lighter(palette.PURPLE, 0.15)))
-    border = 12
-    shapes.rounded_rect(ctx, x + border, y + border, pw - 2 * border, ph - 2 * border, 26)
-    shapes.fill_outline(ctx, palette.CREAM, width=shapes.THIN_OUTLINE_WIDTH)
-    shapes.gloss(ctx, x + pw * 0.22, y + 6, pw * 0.12, 3, alpha=0.6)
+    x, y, pw = left, 4, w - 4 - left
+    ph = PANEL_TOP - BODY_BOTTOM - y
+    shapes.rounded_rect(ctx, x, y + 6, pw, ph, 30)
+    ctx.set_source_rgba(*palette.OUTLINE, 0.12)
+    ctx.fill()
+    shapes.rounded_rect(ctx, x, y, pw, ph, 30)
+    shapes.fill_outline(ctx, shapes.vertical_gradient(y, y + ph, palette.WHITE, palette.lighter(palette.PURPLE, 0.85)),
+                        outline=palette.lighter(palette.PURPLE, 0.1), width=shapes.THIN_OUTLINE_WIDTH)
     # An empty place under each clue, where the entered letter appears.
     for sx in SLOT_XS:
         cx, cy = _panel_xy(sx, SLOT_Y)
@@ -76,11 +80,11 @@ def panel_persetujuan(ctx, w, h):
         ctx.set_source_rgb(*palette.lighter(palette.PURPLE, 0.1))
         ctx.fill()
     # The instructions, for a grown-up who reads Indonesian.
-    for line, design_y in (("Setiap petunjuk menyebut urutan huruf dalam abjad.", 414),
-                           ("Tekan hurufnya dari kiri ke kanan, lalu tekan Buka.", 388)):
+    for line, design_y in (("Setiap petunjuk menyebut urutan huruf dalam abjad.", 418),
+                           ("Tekan hurufnya dari kiri ke kanan, lalu tekan Buka.", 396)):
         _, ly = _panel_xy(0, design_y)
         lx, _ = _panel_xy(512, 0)
-        text.label(ctx, line, lx, ly, 23, fill=GATE_INK, outline=None, max_width=2 * (lx - left) - 40)
+        text.label(ctx, line, lx, ly, 21, fill=GATE_INK, outline=None, max_width=2 * (lx - left) - 40)
 
 
 def _clue(words):
@@ -182,7 +186,7 @@ def buka_disabled(ctx, w, h):
     draw_button(ctx, w, h, face, pressed=True)
 
 
-def _ribbon(ctx, w, h, colour, words, gap=0):
+def _ribbon(ctx, w, h, colour, words, gap=0, size=38):
     """A title ribbon with folded ends; `gap` px in the middle stay free of words."""
     fold = 26
     ctx.move_to(0, 12)
@@ -206,18 +210,26 @@ def _ribbon(ctx, w, h, colour, words, gap=0):
     cy = (h - 10) / 2
     if gap and len(words) == 2:
         left_end, right_start = (w - gap) / 2, (w + gap) / 2
-        text.label(ctx, words[0], (fold + 14 + left_end) / 2, cy, 38,
+        text.label(ctx, words[0], (fold + 14 + left_end) / 2, cy, size,
                    max_width=left_end - fold - 24, shadow=3)
-        text.label(ctx, words[1], (right_start + w - fold - 14) / 2, cy, 38,
+        text.label(ctx, words[1], (right_start + w - fold - 14) / 2, cy, size,
                    max_width=w - fold - 24 - right_start, shadow=3)
     else:
-        text.label(ctx, " ".join(words), w / 2, cy, 38, max_width=w - 2 * fold - 40, shadow=3)
+        text.label(ctx, " ".join(words), w / 2, cy, size, max_width=w - 2 * fold - 40, shadow=3)
+
+
+# The ladybird of the gate stands on the title: it reaches down to y = 669 of the screen, the
+# image's row 32, so the ribbon fills the rows below (its top just under the feet) and keeps its
+# words in one piece.
+TITLE_TOP = 26
 
 
 @image("gfx/TitleKhususOrangTua.png", 620, 66)
 def title_khusus(ctx, w, h):
-    # The ladybird of the gate covers x 461..561 of the screen: image x 259..359.
-    _ribbon(ctx, w, h, palette.PURPLE, ("Khusus", "Orang Tua"), gap=130)
+    ctx.save()
+    ctx.translate(0, TITLE_TOP)
+    _ribbon(ctx, w, h - TITLE_TOP, palette.PURPLE, ("Khusus Orang Tua",), size=25)
+    ctx.restore()
 
 
 # --- the settings page ---------------------------------------------------------------------
@@ -334,25 +346,38 @@ def _back_arrow(ctx, cx, cy, r):
 
 def _captioned_face(ctx, w, fh, colour, icon, caption):
     """A round button over a one-word caption, for the grown-ups who read the top row."""
+    # The caption keeps a few points above the strip's scalloped edge, below the button.
     ctx.save()
-    round_face(ctx, w, fh - 26, colour, icon)
+    round_face(ctx, w, fh - 29, colour, icon)
     ctx.restore()
-    text.label(ctx, caption, w / 2, fh - 12, 17, max_width=w - 4, outline_width=3)
+    text.label(ctx, caption, w / 2, fh - 16, 16, max_width=w - 4, outline_width=3)
 
 
-# The top row sits on the top strip (y 650..768): buttons 104 px high at y = 716, 110 apart.
+# The top row sits on the top strip (y 650..768): buttons 104 px high at y = 716, 110 apart. The
+# face starts TOP_GAP below the image's top, so that it keeps clear of the screen's edge.
+TOP_GAP = 5
+
+
+def _lowered_face(ctx, w, fh, colour, icon, caption):
+    ctx.save()
+    ctx.translate(0, TOP_GAP)
+    _captioned_face(ctx, w, fh - TOP_GAP, colour, icon, caption)
+    ctx.restore()
+
+
 for _name, _colour, _icon, _caption in (("Rate", palette.GREEN, _star_icon, "Beri Nilai"),
                                         ("More", palette.PURPLE, _apps_icon, "Aplikasi"),
                                         ("Mail", palette.ORANGE, _mail_icon, "Surel"),
                                         ("Facebook", palette.BLUE, _social_icon, "Halaman")):
     button_pair("gfx/Button" + _name, 104, 104)(
         lambda ctx, w, fh, colour=_colour, icon=_icon, caption=_caption:
-        _captioned_face(ctx, w, fh, colour, icon, caption))
+        _lowered_face(ctx, w, fh, colour, icon, caption))
 
 
 @button_pair("gfx/ButtonBack", 100, 108)
 def back(ctx, w, fh):
-    round_face(ctx, w, fh, palette.RED, _back_arrow)
+    # Orange like Previous, the other way back: red means Close everywhere else.
+    round_face(ctx, w, fh, palette.ORANGE, _back_arrow)
 
 
 def _chart_icon(ctx, cx, cy, r):

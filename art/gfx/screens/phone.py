@@ -28,7 +28,7 @@ SHOE = palette.RED
 BODY_W, BODY_H = 300, 500  # image; its centre is B
 BODY_TOP, BODY_BOTTOM = 35, 497  # image rows of the body's top and bottom edge (B + 215, B - 247)
 
-KEY_W, KEY_H = 78, 42
+KEY_W, KEY_H = 86, 46   # as large as the rows (47 points apart at the closest) and columns allow
 KEY_SHADOW = 5
 KEY_DROP = 3
 
@@ -339,7 +339,7 @@ def _key(face, pressed, lit=False):
     return draw
 
 
-def _word(word, colour=palette.OUTLINE, size=30):
+def _word(word, colour=palette.OUTLINE, size=35):   # as large as the 46 px keys hold
     def symbol(ctx, cx, cy):
         text.label(ctx, word, cx, cy, size, fill=colour, outline=palette.WHITE, outline_width=2.5)
     return symbol

@@ -59,26 +59,33 @@ def panel_drop(ctx, w, h):
     ctx.set_dash([])
 
 
-# Insects: decoration at the corners of the activity screens. Serangga3 also stands at x = 982 in
-# the digit scene, so it stays under 84 px wide.
+# Insects: decoration at the corners of the activity screens, at the same places on most of them
+# and at others in digit and word writing. Each is drawn off its image's centre (the point the
+# game places) so that it sits on a panel's frame or beside it on every screen and never on the
+# writing surface: the butterfly left and down (word writing's panel begins at x = 232, digit
+# writing's at y = 104 above it), the ladybird high in its image (it stands on word writing's
+# panel, whose surface ends at y = 527, and below the screen's top at y = 712), the bee low (the
+# big panel's surface begins at y = 109 above it), the dragonfly a little smaller (between digit
+# writing's surface at x = 511 and word writing's at x = 793). Serangga3 also stands at x = 982
+# in the digit scene, so it stays under 84 px wide.
 @image("gfx/Serangga1.png", 110, 100)
 def butterfly(ctx, w, h):
-    characters.butterfly(ctx, w / 2, h / 2 + 4, 104)
+    characters.butterfly(ctx, w / 2 - 9, h / 2 + 9, 88)
 
 
 @image("gfx/Serangga2.png", 100, 90)
 def ladybird(ctx, w, h):
-    characters.ladybird(ctx, w / 2, h / 2 + 5, 88)
+    characters.ladybird(ctx, w / 2, 33, 64)
 
 
 @image("gfx/Serangga3.png", 84, 80)
 def bee(ctx, w, h):
-    characters.bee(ctx, w / 2 - 4, h / 2 + 2, 80)
+    characters.bee(ctx, w / 2 - 4, h / 2 + 13, 64)
 
 
 @image("gfx/Serangga4.png", 110, 100)
 def dragonfly(ctx, w, h):
-    characters.dragonfly(ctx, w / 2 + 6, h / 2, 86)
+    characters.dragonfly(ctx, w / 2, h / 2, 71)
 
 
 def _house(ctx, cx, cy, r):

@@ -60,11 +60,12 @@ def splash_tamarek(ctx, w, h):
     text.label(ctx, "aplikasi ceria untuk anak", w / 2, 640, 34, fill=palette.OUTLINE, outline=None)
 
 
-@image("gfx/LogoTamarek.png", 76, 52)
+@image("gfx/LogoTamarek.png", 76, 56)
 def logo_tamarek(ctx, w, h):
-    # Stands in the top-right corner at (983, 737): it must stay within 41 points of the edge.
-    tamarek_badge(ctx, w / 2, 19, 16, line=2.5)
-    text.label(ctx, "tamarek", w / 2, 43, 15, fill=palette.WHITE, outline_width=2.5)
+    # Stands in the top-right corner at (983, 737): it must stay within 41 points of the right
+    # edge and 31 of the top. The word as large as that leaves room for (it was 13 points).
+    tamarek_badge(ctx, w / 2, 15, 12, line=2.5)
+    text.label(ctx, "tamarek", w / 2, 41, 21, fill=palette.WHITE, outline_width=3, max_width=w - 6)
 
 
 @image("gfx/SplashZumira.png", SCREEN_W, SCREEN_H)
