@@ -87,8 +87,8 @@ def _switch(on):
     return draw
 
 
-image("gfx/SaklarNyala.png", 104, 56)(_switch(True))
-image("gfx/SaklarMati.png", 104, 56)(_switch(False))
+image("gfx/SaklarNyala.png", 112, 66)(_switch(True))
+image("gfx/SaklarMati.png", 112, 66)(_switch(False))
 
 
 def _stars_icon(ctx, cx, cy, r):
