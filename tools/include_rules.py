@@ -49,7 +49,7 @@ PLATFORM = [
 # What each room may include, by the room (or platform library) of the header.
 ALLOWED = {
     "engine interface": {"engine interface"},
-    "engine core": {"engine interface", "engine core", "SDL"},
+    "engine core": {"engine interface", "engine core", "SDL", "libpng"},
     "engine backend": {"engine interface", "engine core", "engine backend", "SDL", "GL", "EGL",
                        "browser", "FreeType"},
     "game": {"engine interface", "game"},
@@ -62,7 +62,7 @@ ALLOWED = {
              "libpng"},
 }
 
-# The engine core may use SDL only to decode and write PNG files, and to find its data folder.
+# The engine core may use an image library (libpng, or SDL's) only to decode and write PNG files.
 CORE_SDL_FILES = {"kapur/src/core/image.cpp"}
 
 
@@ -134,7 +134,7 @@ def check(root):
                 if kind is None:
                     continue
                 ok = kind in allowed or (kind == "game door" and "game" in allowed)
-                if ok and room == "engine core" and kind == "SDL" and path not in CORE_SDL_FILES:
+                if ok and room == "engine core" and kind in ("SDL", "libpng") and path not in CORE_SDL_FILES:
                     ok = False
                 if not ok:
                     faults.append(f"{path}:{number}: {room} may not include {spelled} ({kind})")

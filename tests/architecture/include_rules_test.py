@@ -38,6 +38,8 @@ CASES = [
     ("kapur/src/core/node.cpp", "#include <GLES2/gl2.h>", False),
     ("kapur/src/core/node.cpp", "#include <SDL.h>", False),  # only the image codec may
     ("kapur/src/core/image.cpp", "#include <SDL_image.h>", True),
+    ("kapur/src/core/image.cpp", "#include <png.h>", True),
+    ("kapur/src/core/node.cpp", "#include <png.h>", False),
     ("kapur/src/gl/gl_renderer.cpp", "#include <GLES2/gl2.h>", True),
     ("kapur/src/gl/gl_renderer.cpp", '#include "AppDelegate.h"', False),
     ("kapur/include/kapur/sprite.h", '#include "kapur/node.h"', True),

@@ -1,11 +1,16 @@
-// PNG reading and writing through SDL2_image; the only SDL user of the core.
+// PNG reading through libpng and writing through SDL2_image; the only image-library user of the
+// core.
 #include "kapur/image.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 
+#include "kapur/file_reading.h"
 #include "kapur/log.h"
 
 namespace kapur {
@@ -14,8 +19,10 @@ namespace {
 
 const uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
-// Larger than any image of the game and than any phone's texture limit.
-constexpr uint32_t kMaxPngSide = 8192;
+// The game's largest pictures are 1024 x 768; these limits keep one broken or foreign file
+// from taking more than 16 MiB decoded, or a side beyond what every phone's textures allow.
+constexpr uint32_t kMaxPngSide = 4096;
+constexpr uint64_t kMaxPngPixels = 4096 * 1024;
 
 uint32_t bigEndian32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
 
@@ -41,31 +48,72 @@ bool chunksHoldTogether(const uint8_t* data, size_t size) {
     return false;
 }
 
-// Copies an ABGR8888 surface (bytes R, G, B, A) and premultiplies.
-Image imageFromSurface(SDL_Surface* rgba) {
-    Image image;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    image.pixels.resize(size_t(rgba->w) * size_t(rgba->h) * 4);
-    if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        const uint8_t* src = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch);
-        uint8_t* dst = image.pixels.data() + size_t(y) * size_t(rgba->w) * 4;
-        for (int x = 0; x < rgba->w; ++x) {
-            const uint8_t a = src[4 * x + 3];
-            // Most pixels of the art are opaque or clear; only the edges need the multiply.
-            if (a == 255) {
-                std::memcpy(dst + 4 * x, src + 4 * x, 4);
-            } else if (a == 0) {
-                std::memset(dst + 4 * x, 0, 4);
-            } else {
-                for (int c = 0; c < 3; ++c) dst[4 * x + c] = uint8_t((src[4 * x + c] * a + 127) / 255);
-                dst[4 * x + 3] = a;
-            }
+// Premultiplies straight RGBA in place.
+void premultiply(std::vector<uint8_t>& pixels) {
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        const uint8_t a = pixels[i + 3];
+        // Most pixels of the art are opaque or clear; only the edges need the multiply.
+        if (a == 255) continue;
+        if (a == 0) {
+            std::memset(&pixels[i], 0, 4);
+            continue;
         }
+        for (int c = 0; c < 3; ++c) pixels[i + c] = uint8_t((pixels[i + c] * a + 127) / 255);
     }
-    if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
-    return image;
+}
+
+// libpng reads from memory and reports errors through a longjmp back into the function that
+// called setjmp; the two functions below hold no object with a destructor for that reason.
+struct PngSource {
+    const uint8_t* data;
+    size_t size;
+    size_t at;
+    char error[160];
+};
+
+void readFromSource(png_structp png, png_bytep out, size_t length) {
+    auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (length > source->size - source->at) png_error(png, "the data ends early");
+    std::memcpy(out, source->data + source->at, length);
+    source->at += length;
+}
+
+void onPngError(png_structp png, png_const_charp message) {
+    auto* source = static_cast<PngSource*>(png_get_error_ptr(png));
+    std::snprintf(source->error, sizeof source->error, "%s", message);
+    png_longjmp(png, 1);
+}
+
+void onPngWarning(png_structp, png_const_charp) {}
+
+// Reads the header and asks libpng for 8-bit RGBA rows whatever the file holds: palettes and
+// grey expanded, a transparent colour (tRNS) turned into alpha, 16 bits scaled to 8, opaque
+// alpha added. Gamma is not applied: the art is drawn as its numbers say.
+bool readPngHeader(png_structp png, png_infop info, uint32_t* width, uint32_t* height) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_user_limits(png, kMaxPngSide, kMaxPngSide);
+    png_read_info(png, info);
+    *width = png_get_image_width(png, info);
+    *height = png_get_image_height(png, info);
+    if (uint64_t(*width) * *height > kMaxPngPixels) png_error(png, "more pixels than an image may have");
+    const int colour = png_get_color_type(png, info);
+    const int depth = png_get_bit_depth(png, info);
+    if (colour == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (colour == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+    if (depth == 16) png_set_scale_16(png);
+    if (colour == PNG_COLOR_TYPE_GRAY || colour == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);  // no effect where there is alpha already
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != size_t(*width) * 4) png_error(png, "unexpected row size");
+    return true;
+}
+
+bool readPngRows(png_structp png, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_image(png, rows);
+    return true;
 }
 
 }  // namespace
@@ -79,40 +127,47 @@ Image decodePngBytes(const uint8_t* data, size_t size) {
         log("image: broken PNG (%zu bytes): chunks run past the end or the size is out of range", size);
         return {};
     }
-    SDL_RWops* stream = SDL_RWFromConstMem(data, int(size));
-    if (!stream) return {};
-    SDL_Surface* decoded = IMG_LoadPNG_RW(stream);
-    SDL_RWclose(stream);
+    PngSource source{data, size, 0, "unknown error"};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, onPngError, onPngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        log("image: no memory to decode a PNG (%zu bytes)", size);
+        return {};
+    }
+    png_set_read_fn(png, &source, readFromSource);
+    Image image;
+    uint32_t width = 0, height = 0;
+    bool decoded = readPngHeader(png, info, &width, &height);
+    if (decoded) {
+        image.width = int(width);
+        image.height = int(height);
+        image.pixels.resize(size_t(width) * height * 4);
+        std::vector<png_bytep> rows(height);
+        for (uint32_t y = 0; y < height; ++y) rows[y] = image.pixels.data() + size_t(y) * width * 4;
+        decoded = readPngRows(png, rows.data());
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
     if (!decoded) {
-        log("image: broken PNG (%zu bytes): %s", size, IMG_GetError());
+        log("image: broken PNG (%zu bytes): %s", size, source.error);
         return {};
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(decoded);
-    if (!rgba) {
-        log("image: cannot convert PNG: %s", SDL_GetError());
-        return {};
-    }
-    Image image = imageFromSurface(rgba);
-    SDL_FreeSurface(rgba);
+    premultiply(image.pixels);
     return image;
 }
 
 Image decodePngFile(const std::string& path) {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) {
-        log("image: missing %s", path.c_str());
+    RegularFile file = RegularFile::open(path, kMaxImageFileBytes);
+    std::vector<uint8_t> bytes;
+    if (!file.isOpen() || !file.readAll(&bytes)) {
+        if (file.problem() == FileProblem::Missing)
+            log("image: missing %s", path.c_str());
+        else
+            log("image: cannot read %s: %s", path.c_str(), file.problemText().c_str());
         return {};
     }
-    Sint64 length = SDL_RWsize(file);
-    std::vector<uint8_t> bytes;
-    if (length > 0) {
-        bytes.resize(size_t(length));
-        if (SDL_RWread(file, bytes.data(), 1, bytes.size()) != bytes.size()) bytes.clear();
-    }
-    SDL_RWclose(file);
     if (bytes.empty()) {
-        log("image: cannot read %s", path.c_str());
+        log("image: cannot read %s: the file is empty", path.c_str());
         return {};
     }
     return decodePngBytes(bytes.data(), bytes.size());
