@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "kapur/audio.h"
 #include "kapur/director.h"
@@ -41,7 +42,9 @@ bool soundPath(const std::string& name, char (&path)[kPathBufferSize]) {
 void GlobalVar::setUsedModule(int module) {
     kapur::Preferences& store = kapur::preferences();
     const std::string key = usedKey(module);
-    store.setInteger(key, store.getInteger(key, 0) + 1);
+    const int count = store.getInteger(key, 0);
+    // A counter at its largest stays there: adding one would wrap it to a negative number.
+    store.setInteger(key, count < std::numeric_limits<int>::max() ? count + 1 : count);
 }
 
 std::string GlobalVar::getUsedModule(int module) {

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <cstdlib>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -63,6 +64,17 @@ TEST_F(GlobalVarStore, CountersAndMusicSwitchOutliveTheProcess) {
     kapur::setPreferences(&store);
     EXPECT_EQ(trace.count("prefs used6 12"), 1);
     EXPECT_EQ(trace.count("prefs MUSIC false"), 1);
+}
+
+// A counter can only grow: at the largest int32 it stays there instead of wrapping negative.
+TEST_F(GlobalVarStore, ACounterAtItsLargestStaysThere) {
+    store.setInteger("used3", std::numeric_limits<int>::max() - 1);
+    GlobalVar::setUsedModule(CustomVar::VAR_MENULIS_HURUF_KECIL);
+    EXPECT_EQ(GlobalVar::getUsedModule(3), "2147483647 X");
+    GlobalVar::setUsedModule(CustomVar::VAR_MENULIS_HURUF_KECIL);
+    GlobalVar::setUsedModule(CustomVar::VAR_MENULIS_HURUF_KECIL);
+    EXPECT_EQ(GlobalVar::getUsedModule(3), "2147483647 X");
+    EXPECT_EQ(GlobalVar::getUsedModule(4), "0 X") << "the others are untouched";
 }
 
 TEST(GlobalVarRandom, StaysWithinItsBoundsAndReachesBoth) {
