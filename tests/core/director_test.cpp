@@ -1,6 +1,7 @@
 // The director: scene changes, fades, the frame loop, timers, ending the game.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -262,6 +263,69 @@ TEST_F(DirectorTest, DotsSurviveALostContextAndAreMarkedForUpload) {
     EXPECT_NE(ink->dots().revision, revision);
     ink->clear();
     EXPECT_EQ(ink->dotCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Writes down every touch phase and position the running scene hears, one group per call.
+class TouchLog : public Layer {
+public:
+    bool init() override {
+        Layer::init();
+        setTouchEnabled(true);
+        return true;
+    }
+    void touchesBegan(const std::vector<Touch*>& t) override { note("began", t); }
+    void touchesMoved(const std::vector<Touch*>& t) override { note("moved", t); }
+    void touchesEnded(const std::vector<Touch*>& t) override { note("ended", t); }
+    std::vector<std::string>* lines = nullptr;
+
+private:
+    void note(const char* phase, const std::vector<Touch*>& touches) {
+        std::string line = phase;
+        for (Touch* touch : touches)
+            line += " " + std::to_string(touch->id()) + "@" + std::to_string(int(touch->location().x));
+        lines->push_back(line);
+    }
+};
+
+// Whatever the host sends, a position that is not a finite number near the screen never reaches
+// a scene, through the pixel entry points or the design-point ones; the rest of a group does.
+TEST_F(DirectorTest, TouchesAtNonFiniteOrAbsurdPositionsAreDropped) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    std::vector<std::string> lines;
+    Scene* listening = Scene::create();
+    TouchLog* layer = createLayer<TouchLog>();
+    layer->lines = &lines;
+    listening->addChild(layer);
+    Director::get().runWithScene(listening);
+    Director::get().mainLoop(1.0 / 60);
+
+    for (float bad : {nan, inf, -inf, 1e30f}) {
+        Director::get().handleTouchesBegin(1, bad, 10);
+        Director::get().handleTouchesBegin(2, 10, bad);
+        Director::get().touchBeganAt(3, {bad, 10});
+        Director::get().touchEndedAt(4, {10, bad});
+    }
+    Director::get().mainLoop(1.0 / 60);
+    EXPECT_TRUE(lines.empty()) << lines.front();
+
+    Director::get().handleTouchesBegin(5, 100, 100);
+    Director::get().handleTouchesBegin(6, 200, 100);
+    const int ids[] = {5, 6, 7};
+    const float xs[] = {110, 210, nan}, ys[] = {100, inf, 100};
+    Director::get().handleTouchesMove(3, ids, xs, ys);  // only finger 5 moves, and alone
+    const float xs2[] = {120, 220, 0}, ys2[] = {100, 100, 0};
+    Director::get().handleTouchesMove(2, ids, xs2, ys2);  // a group of its own
+    Director::get().touchEndedAt(5, {nan, 0});
+    Director::get().touchEndedAt(5, {130, 100});
+    Director::get().mainLoop(1.0 / 60);
+    const std::vector<std::string> expected = {"began 5@100", "began 6@200", "moved 5@110", "moved 5@120 6@220",
+                                               "ended 5@130"};
+    EXPECT_EQ(lines, expected);
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ public:
     Renderer* renderer() const { return renderer_; }
 
     // --- input (queued, delivered in order at the next frame) -----------------------------
+    // A touch whose position is not a finite number, or lies more than a million design points
+    // off the screen, is dropped here, whatever the entry point: no game code sees it.
     // Frame pixels, origin top-left, y down.
     void handleTouchesBegin(int id, float x, float y);
     void handleTouchesMove(int n, const int ids[], const float xs[], const float ys[]);
@@ -97,6 +99,8 @@ private:
     };
 
     void queueTouches(InputKind kind, int n, const int ids[], const float xs[], const float ys[]);
+    // The one door for touches: false when the event was dropped (bad position, full queue).
+    bool queueTouch(InputKind kind, int id, Vec2 location, bool lastOfGroup);
     void deliverInput();
     void applyPendingScene();
     void switchTo(Scene* scene);

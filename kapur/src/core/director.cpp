@@ -1,6 +1,7 @@
 #include "kapur/director.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "kapur/action.h"
 #include "kapur/layer.h"
@@ -186,12 +187,30 @@ void Director::setRenderer(Renderer* renderer) {
 
 // --- input --------------------------------------------------------------------------------
 
+namespace {
+
+// Far beyond any screen, yet small enough that every game computation on it stays in range
+// (the scenes turn positions into ints).
+constexpr float kMaxTouchDistance = 1e6f;
+
+bool usableTouchLocation(Vec2 at) {
+    return std::isfinite(at.x) && std::isfinite(at.y) && std::fabs(at.x) <= kMaxTouchDistance &&
+           std::fabs(at.y) <= kMaxTouchDistance;
+}
+
+}  // namespace
+
+bool Director::queueTouch(InputKind kind, int id, Vec2 location, bool lastOfGroup) {
+    if (input_.size() >= kMaxQueuedInput || !usableTouchLocation(location)) return false;
+    input_.push_back({kind, id, location, lastOfGroup});
+    return true;
+}
+
 void Director::queueTouches(InputKind kind, int n, const int ids[], const float xs[], const float ys[]) {
-    for (int i = 0; i < n; ++i) {
-        if (input_.size() >= kMaxQueuedInput) return;
-        Vec2 at = view().pixelsToDesign({xs[i], ys[i]});
-        input_.push_back({kind, ids[i], at, i == n - 1});
-    }
+    const size_t groupStart = input_.size();
+    for (int i = 0; i < n; ++i) queueTouch(kind, ids[i], view().pixelsToDesign({xs[i], ys[i]}), false);
+    // The group ends at its last touch that was kept.
+    if (input_.size() > groupStart) input_.back().lastOfGroup = true;
 }
 
 void Director::handleTouchesBegin(int id, float x, float y) { queueTouches(InputKind::Began, 1, &id, &x, &y); }
@@ -206,21 +225,13 @@ void Director::handleTouchesCancel(int n, const int ids[], const float xs[], con
     queueTouches(InputKind::Cancelled, n, ids, xs, ys);
 }
 
-void Director::touchBeganAt(int id, Vec2 location) {
-    if (input_.size() < kMaxQueuedInput) input_.push_back({InputKind::Began, id, location, true});
-}
+void Director::touchBeganAt(int id, Vec2 location) { queueTouch(InputKind::Began, id, location, true); }
 
-void Director::touchMovedAt(int id, Vec2 location) {
-    if (input_.size() < kMaxQueuedInput) input_.push_back({InputKind::Moved, id, location, true});
-}
+void Director::touchMovedAt(int id, Vec2 location) { queueTouch(InputKind::Moved, id, location, true); }
 
-void Director::touchEndedAt(int id, Vec2 location) {
-    if (input_.size() < kMaxQueuedInput) input_.push_back({InputKind::Ended, id, location, true});
-}
+void Director::touchEndedAt(int id, Vec2 location) { queueTouch(InputKind::Ended, id, location, true); }
 
-void Director::touchCancelledAt(int id, Vec2 location) {
-    if (input_.size() < kMaxQueuedInput) input_.push_back({InputKind::Cancelled, id, location, true});
-}
+void Director::touchCancelledAt(int id, Vec2 location) { queueTouch(InputKind::Cancelled, id, location, true); }
 
 void Director::handleBackKey() {
     if (input_.size() < kMaxQueuedInput) input_.push_back({InputKind::Back, 0, {}, true});
