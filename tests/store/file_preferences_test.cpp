@@ -113,16 +113,16 @@ class DamagedFile : public FilePreferencesTest, public testing::WithParamInterfa
 TEST_P(DamagedFile, ReadsAsDefaultsIsKeptAsideAndTheNextWriteReplacesIt) {
     const std::string good = writeGoodFile();
     GetParam().apply(prefsFile(), good);
-    const bool wasFolder = fs::is_directory(prefsFile());
-    const std::string damagedBytes = wasFolder ? "" : readFile(prefsFile());
+    const fs::file_type type = fs::symlink_status(prefsFile()).type();
+    const std::string damagedBytes = type == fs::file_type::regular ? readFile(prefsFile()) : "";
 
     FilePreferences store(folder_.path());
     EXPECT_EQ(store.opened(), FilePreferences::Opened::Damaged);
     EXPECT_EQ(store.getInteger("used1", 0), 0);
     EXPECT_TRUE(store.getBool("MUSIC", true));
     EXPECT_EQ(store.damagedCopyPath(), prefsFile() + ".damaged-1");
-    if (wasFolder) {
-        EXPECT_TRUE(fs::is_directory(store.damagedCopyPath()));
+    if (type != fs::file_type::regular) {
+        EXPECT_EQ(fs::symlink_status(store.damagedCopyPath()).type(), type);
     } else {
         EXPECT_EQ(readFile(store.damagedCopyPath()), damagedBytes);
     }
@@ -155,6 +155,11 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"UnreadableFolderInItsPlace", [](const std::string& p, const std::string&) {
             fs::remove(p);
             fs::create_directory(p);
+        }},
+        // Opening a named pipe for reading would wait for a writer for ever.
+        Damage{"NamedPipeInItsPlace", [](const std::string& p, const std::string&) {
+            fs::remove(p);
+            ASSERT_EQ(mkfifo(p.c_str(), 0600), 0);
         }}),
     [](const testing::TestParamInfo<Damage>& tested) { return std::string(tested.param.name); });
 
@@ -177,7 +182,9 @@ void PrintTo(const WriteBlocker& blocker, std::ostream* out) { *out << blocker.n
 
 class FailedWrite : public FilePreferencesTest, public testing::WithParamInterface<WriteBlocker> {};
 
-TEST_P(FailedWrite, KeepsTheOldValueInMemoryAndOnDisk) {
+// The file keeps the old value; the session keeps the new one (the music switched off stays off
+// on the next screen even on a full disk).
+TEST_P(FailedWrite, KeepsTheNewValueForTheSessionAndTheOldOnDisk) {
     writeGoodFile();
     const std::string before = readFile(prefsFile());
     // Readable by the unprivileged user the read-only case may switch to.
@@ -191,8 +198,8 @@ TEST_P(FailedWrite, KeepsTheOldValueInMemoryAndOnDisk) {
         trace_.lines.clear();
         store.setInteger("used1", 8);
         store.setBool("MUSIC", true);
-        EXPECT_EQ(store.getInteger("used1", 0), 7);
-        EXPECT_FALSE(store.getBool("MUSIC", true));
+        EXPECT_EQ(store.getInteger("used1", 0), 8);
+        EXPECT_TRUE(store.getBool("MUSIC", false));
         EXPECT_TRUE(trace_.of({"prefs"}).empty());
         EXPECT_EQ(trace_.of({"log"}).size(), 2u) << "one line per failed write";
     }));
@@ -222,12 +229,80 @@ INSTANTIATE_TEST_SUITE_P(
         }}),
     [](const testing::TestParamInfo<WriteBlocker>& tested) { return std::string(tested.param.name); });
 
+// A file this user may not read is not damaged: it stays, unchanged, with its counts for the day
+// it can be read again; the session plays with defaults and writes nothing.
+TEST_F(FilePreferencesTest, AnUnreadableFileIsLeftAloneAndKeepsItsCounts) {
+    const std::string good = writeGoodFile();
+    chmod(folder_.path().c_str(), 0755);
+    chmod(prefsFile().c_str(), 0);
+    EXPECT_TRUE(passesInChild([&] {
+        // root reads anything: take the identity of an ordinary user first.
+        if (geteuid() == 0) {
+            ASSERT_EQ(setgid(65534), 0);
+            ASSERT_EQ(setuid(65534), 0);
+        }
+        trace_.lines.clear();
+        FilePreferences store(folder_.path());
+        EXPECT_EQ(store.opened(), FilePreferences::Opened::Unreadable);
+        EXPECT_EQ(store.getInteger("used1", 0), 0);
+        EXPECT_TRUE(store.damagedCopyPath().empty());
+        ASSERT_EQ(trace_.of({"log"}).size(), 1u);
+        EXPECT_NE(trace_.of({"log"})[0].find("cannot be read (Permission denied)"), std::string::npos)
+            << trace_.of({"log"})[0];
+        EXPECT_EQ(trace_.of({"log"})[0].find("damaged"), std::string::npos);
+        store.setInteger("used1", 1);
+        EXPECT_EQ(store.getInteger("used1", 0), 1) << "for this session";
+        EXPECT_TRUE(trace_.of({"prefs"}).empty()) << "nothing saved";
+    }));
+    chmod(prefsFile().c_str(), 0600);
+    EXPECT_EQ(filesIn(folder_.path()), std::vector<std::string>{"prefs.txt"});
+    EXPECT_EQ(readFile(prefsFile()), good);
+    EXPECT_EQ(FilePreferences(folder_.path()).getInteger("used1", 0), 7);
+}
+
+struct Planted {
+    const char* name;
+    // Puts something under the temporary file's name; victim is a file outside the folder.
+    std::function<void(const std::string& temporary, const std::string& victim)> plant;
+};
+
+void PrintTo(const Planted& planted, std::ostream* out) { *out << planted.name; }
+
+class PlantedTemporary : public FilePreferencesTest, public testing::WithParamInterface<Planted> {};
+
+// Whatever stands where the temporary file goes is removed as a name and never opened: a link is
+// not followed (the file it points to keeps its bytes), a named pipe does not stop the write.
+TEST_P(PlantedTemporary, IsReplacedNotFollowed) {
+    TemporaryFolder elsewhere;
+    const std::string victim = elsewhere.file("victim.txt");
+    writeFile(victim, "somebody else's file");
+    GetParam().plant(prefsFile() + ".tmp", victim);
+    EXPECT_TRUE(passesInChild([&] {
+        alarm(10);  // a hang fails the child
+        FilePreferences store(folder_.path());
+        store.setInteger("used2", 5);
+        EXPECT_EQ(trace_.of({"prefs"}).size(), 1u);
+    }));
+    EXPECT_EQ(readFile(victim), "somebody else's file");
+    EXPECT_EQ(filesIn(folder_.path()), std::vector<std::string>{"prefs.txt"});
+    EXPECT_EQ(FilePreferences(folder_.path()).getInteger("used2", 0), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plants, PlantedTemporary,
+    testing::Values(
+        Planted{"LinkToAFile", [](const std::string& tmp, const std::string& v) { fs::create_symlink(v, tmp); }},
+        Planted{"LinkToNothing", [](const std::string& tmp, const std::string& v) { fs::create_symlink(v + ".none", tmp); }},
+        Planted{"NamedPipe", [](const std::string& tmp, const std::string&) { ASSERT_EQ(mkfifo(tmp.c_str(), 0600), 0); }},
+        Planted{"Leftover", [](const std::string& tmp, const std::string&) { writeFile(tmp, "half a write"); }}),
+    [](const testing::TestParamInfo<Planted>& tested) { return std::string(tested.param.name); });
+
 TEST_F(FilePreferencesTest, AFileWhereTheFolderShouldBeGivesDefaultsAndFailedWrites) {
     writeFile(folder_.file("data"), "not a folder");
     FilePreferences store(folder_.file("data"));
     EXPECT_EQ(store.opened(), FilePreferences::Opened::Fresh);
     store.setInteger("used1", 1);
-    EXPECT_EQ(store.getInteger("used1", 0), 0);
+    EXPECT_EQ(store.getInteger("used1", 0), 1) << "unsaved, for the session";
     EXPECT_TRUE(trace_.of({"prefs"}).empty());
     EXPECT_EQ(readFile(folder_.file("data")), "not a folder");
 }

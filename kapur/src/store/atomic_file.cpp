@@ -1,5 +1,7 @@
 #include "atomic_file.h"
 
+#include "kapur/file_reading.h"
+
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -38,7 +40,11 @@ bool fail(std::string* error, const char* step) {
 
 bool replaceFileAtomically(const std::string& path, const std::string& contents, std::string* error) {
     const std::string temporary = path + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // O_EXCL with O_CREAT never follows a link and never opens what is there; one that is there
+    // (a crash's leftover or something planted) is removed, as a name, and made again.
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(temporary.c_str(), flags, 0600);
+    if (fd < 0 && errno == EEXIST && ::unlink(temporary.c_str()) == 0) fd = ::open(temporary.c_str(), flags, 0600);
     if (fd < 0) return fail(error, "create");
     // Nothing is buffered in user space: write(2) then fsync(2) stands for fflush + fsync.
     if (!writeAll(fd, contents) || ::fsync(fd) != 0) {
@@ -67,25 +73,20 @@ bool replaceFileAtomically(const std::string& path, const std::string& contents,
     return true;
 }
 
-ReadResult readSmallFile(const std::string& path, size_t maxBytes, std::string* contents) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    // ENOTDIR: the folder itself is missing (a file stands in its way): nothing to keep aside.
-    if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
+ReadResult readSmallFile(const std::string& path, size_t maxBytes, std::string* contents, std::string* problem) {
+    RegularFile file = RegularFile::open(path, maxBytes);
     std::string data;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 || data.size() + size_t(n) > maxBytes) {
-            ::close(fd);
-            return ReadResult::Failed;
-        }
-        if (n == 0) break;
-        data.append(buffer, size_t(n));
+    if (file.isOpen() && file.readAll(&data)) {
+        contents->swap(data);
+        return ReadResult::Read;
     }
-    ::close(fd);
-    contents->swap(data);
-    return ReadResult::Read;
+    *problem = file.problemText();
+    switch (file.problem()) {
+        case FileProblem::Missing: return ReadResult::Missing;
+        case FileProblem::NotRegular:
+        case FileProblem::TooLarge: return ReadResult::Damaged;
+        default: return ReadResult::Unreadable;
+    }
 }
 
 bool makeFolders(const std::string& folder) {

@@ -31,8 +31,17 @@ struct FilePreferences::Store {
 
     void load() {
         std::string text;
-        const store_detail::ReadResult read = store_detail::readSmallFile(path, kMaxFileBytes, &text);
+        std::string problem;
+        const store_detail::ReadResult read = store_detail::readSmallFile(path, kMaxFileBytes, &text, &problem);
         if (read == store_detail::ReadResult::Missing) return;
+        if (read == store_detail::ReadResult::Unreadable) {
+            // Intact perhaps, only not ours to read now: moving it or writing over it would lose
+            // the counts it holds.
+            opened = Opened::Unreadable;
+            log("prefs: %s %s; playing with defaults this session and leaving the file as it is",
+                path.c_str(), problem.c_str());
+            return;
+        }
         if (read == store_detail::ReadResult::Read && store_detail::parsePreferences(text, &values)) {
             opened = Opened::Loaded;
             return;
@@ -58,15 +67,22 @@ struct FilePreferences::Store {
 
     void set(const std::string& key, PreferenceValue value) {
         if (!store_detail::acceptKey(key)) return;
+        if (opened == Opened::Unreadable) {
+            values[key] = value;  // for this session only, as said when the file was opened
+            return;
+        }
         PreferenceMap next = values;
         next[key] = value;
         std::string error;
-        if (!store_detail::replaceFileAtomically(path, store_detail::formatPreferences(next), &error)) {
-            log("prefs: cannot save %s=%s in %s (%s); keeping the old value", key.c_str(),
+        const bool saved = store_detail::replaceFileAtomically(path, store_detail::formatPreferences(next), &error);
+        values.swap(next);
+        // Unsaved, the value still holds for the session (a switch must stay switched); the
+        // next write that succeeds saves it with the rest.
+        if (!saved) {
+            log("prefs: cannot save %s=%s in %s (%s); it holds until the game ends", key.c_str(),
                 store_detail::valueText(value).c_str(), path.c_str(), error.c_str());
             return;
         }
-        values.swap(next);
         store_detail::traceWrite(key, value);
     }
 };
