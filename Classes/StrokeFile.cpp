@@ -1,5 +1,7 @@
 #include "StrokeFile.h"
 
+#include "kapur/file_reading.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -187,15 +189,14 @@ bool parseStrokes(const std::string& text, StrokeSet& out, std::string& error) {
 }
 
 bool loadStrokeFile(const std::string& path, StrokeSet& out, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot open " + path;
+    std::string text;
+    std::string problem;
+    if (!kapur::readRegularFile(path, kapur::kMaxStrokeFileBytes, &text, &problem)) {
+        error = "cannot open " + path + (problem == "missing" ? "" : ": " + problem);
         out = StrokeSet{};
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!parseStrokes(text.str(), out, error)) {
+    if (!parseStrokes(text, out, error)) {
         error = path + ": " + error;
         return false;
     }

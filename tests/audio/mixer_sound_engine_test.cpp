@@ -79,4 +79,19 @@ TEST_F(MixerSoundEngineTest, ATunePlayedOnceStopsPlayingWhenItEnds) {
     EXPECT_FALSE(sound.isBackgroundMusicPlaying());
 }
 
+// SDL_mixer decodes an effect wholly before it plays it: one longer than 30 s (a broken copy,
+// a tune named as an effect, hours of silence in a few kilobytes) plays as nothing, with a log
+// line, instead of filling memory. Music streams, so the same file plays as music.
+TEST_F(MixerSoundEngineTest, AnEffectLongerThanTheLimitPlaysNothingButStreamsAsMusic) {
+    MixerSoundEngine sound;
+    EXPECT_EQ(sound.playEffect("sfx/long.ogg"), 0u);
+    if (!sound.hasAudioDevice()) GTEST_SKIP() << "SDL's dummy audio driver did not open here";
+    EXPECT_EQ(logLinesMentioning("sfx/long.ogg is longer than 30 s"), 1u);
+    EXPECT_EQ(sound.playEffect("sfx/long.ogg"), 0u);
+    EXPECT_EQ(logLinesMentioning("sfx/long.ogg"), 1u) << "logged once";
+    EXPECT_NE(sound.playEffect("sfx/beep.ogg"), 0u);
+    sound.playBackgroundMusic("sfx/long.ogg", true);
+    EXPECT_TRUE(sound.isBackgroundMusicPlaying());
+}
+
 }  // namespace

@@ -3,9 +3,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdio>
 #include <unordered_map>
+#include <vector>
 
+#include "effect_decoder.h"
 #include "kapur/assets.h"
+#include "kapur/file_reading.h"
 #include "kapur/log.h"
 #include "ogg_length.h"
 #include "sound_book.h"
@@ -54,17 +58,49 @@ struct MixerSoundEngine::Mixer {
     Mix_Chunk* effect(const std::string& path) {
         auto found = effects.find(path);
         if (found != effects.end()) return found->second;
-        Mix_Chunk* chunk = Mix_LoadWAV(assetPath(path).c_str());
-        if (!chunk) log("sound: cannot load effect %s (%s)", path.c_str(), Mix_GetError());
+        Mix_Chunk* chunk = loadEffect(path);
         effects.emplace(path, chunk);
+        return chunk;
+    }
+
+    // Decodes an effect with the engine's limits; an effect too long plays as nothing.
+    static Mix_Chunk* loadEffect(const std::string& path) {
+        std::vector<uint8_t> bytes;
+        std::string problem;
+        if (!readRegularFile(assetPath(path), kMaxEffectFileBytes, &bytes, &problem)) {
+            log("sound: cannot load effect %s (%s)", path.c_str(), problem.c_str());
+            return nullptr;
+        }
+        std::vector<uint8_t> wav;
+        switch (audio_detail::decodeEffect(bytes, audio_detail::kMaxEffectSeconds, &wav)) {
+            case audio_detail::EffectDecoding::Decoded: break;
+            case audio_detail::EffectDecoding::NotVorbis:
+                log("sound: cannot load effect %s (not Ogg Vorbis)", path.c_str());
+                return nullptr;
+            case audio_detail::EffectDecoding::TooLong:
+                log("sound: effect %s is longer than %.0f s; it plays as nothing", path.c_str(),
+                    audio_detail::kMaxEffectSeconds);
+                return nullptr;
+            case audio_detail::EffectDecoding::Broken:
+                log("sound: cannot load effect %s (broken Ogg Vorbis data)", path.c_str());
+                return nullptr;
+        }
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
+        if (!chunk) log("sound: cannot load effect %s (%s)", path.c_str(), Mix_GetError());
         return chunk;
     }
 
     Mix_Music* tune(const std::string& path) {
         auto found = tunes.find(path);
         if (found != tunes.end()) return found->second;
-        Mix_Music* music = Mix_LoadMUS(assetPath(path).c_str());
-        if (!music) log("sound: cannot load music %s (%s)", path.c_str(), Mix_GetError());
+        // Music streams from the file as it plays; the file is opened here, checked, and kept.
+        RegularFile file = RegularFile::open(assetPath(path), kMaxMusicFileBytes);
+        std::FILE* stream = file.isOpen() ? file.releaseAsStream() : nullptr;
+        Mix_Music* music = nullptr;
+        if (!stream)
+            log("sound: cannot load music %s (%s)", path.c_str(), file.problemText().c_str());
+        else if (!(music = Mix_LoadMUS_RW(SDL_RWFromFP(stream, SDL_TRUE), 1)))
+            log("sound: cannot load music %s (%s)", path.c_str(), Mix_GetError());
         tunes.emplace(path, music);
         return music;
     }

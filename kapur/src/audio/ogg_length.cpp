@@ -1,9 +1,12 @@
 #include "ogg_length.h"
 
 #include "kapur/assets.h"
+#include "kapur/file_reading.h"
+
+#include <errno.h>
+#include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -12,7 +15,7 @@ namespace audio_detail {
 namespace {
 
 constexpr size_t kPageHeaderSize = 27;  // up to and including the segment count
-constexpr long kTailBytes = 64 * 1024;  // an Ogg page is at most 65307 bytes
+constexpr uint64_t kTailBytes = 64 * 1024;  // an Ogg page is at most 65307 bytes
 
 uint32_t readLE32(const unsigned char* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
@@ -26,14 +29,26 @@ int64_t readLE64(const unsigned char* p) {
 
 bool isPageStart(const unsigned char* p) { return std::memcmp(p, "OggS", 4) == 0 && p[4] == 0; }
 
+// Reads count bytes at offset; false when the file has fewer.
+bool readAt(int fd, uint64_t offset, unsigned char* out, size_t count) {
+    size_t done = 0;
+    while (done < count) {
+        const ssize_t n = ::pread(fd, out + done, count - done, off_t(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
 // The sample rate from the Vorbis identification header on the first page; 0 if there is none.
-uint32_t readSampleRate(std::FILE* file) {
+uint32_t readSampleRate(int fd) {
     unsigned char head[kPageHeaderSize + 255];
-    if (std::fread(head, 1, kPageHeaderSize, file) != kPageHeaderSize || !isPageStart(head)) return 0;
+    if (!readAt(fd, 0, head, kPageHeaderSize) || !isPageStart(head)) return 0;
     const size_t segments = head[26];
-    if (std::fread(head + kPageHeaderSize, 1, segments, file) != segments) return 0;
+    if (!readAt(fd, kPageHeaderSize, head + kPageHeaderSize, segments)) return 0;
     unsigned char packet[16];
-    if (std::fread(packet, 1, sizeof packet, file) != sizeof packet) return 0;
+    if (!readAt(fd, kPageHeaderSize + segments, packet, sizeof packet)) return 0;
     if (packet[0] != 1 || std::memcmp(packet + 1, "vorbis", 6) != 0) return 0;
     // version (4 bytes) must be 0, then channels (1 byte), then the rate
     if (readLE32(packet + 7) != 0 || packet[11] == 0) return 0;
@@ -44,20 +59,15 @@ uint32_t readSampleRate(std::FILE* file) {
 
 OggLength readOggLength(const std::string& fullPath) {
     OggLength result;
-    std::FILE* file = std::fopen(fullPath.c_str(), "rb");
-    if (!file) return result;
-    const uint32_t rate = readSampleRate(file);
-    if (rate == 0 || std::fseek(file, 0, SEEK_END) != 0) {
-        std::fclose(file);
-        return result;
-    }
-    const long size = std::ftell(file);
-    const long start = size > kTailBytes ? size - kTailBytes : 0;
+    // Only two small pieces are read, so the music's limit serves for effects too.
+    const RegularFile file = RegularFile::open(fullPath, kMaxMusicFileBytes);
+    if (!file.isOpen()) return result;
+    const uint32_t rate = readSampleRate(file.descriptor());
+    if (rate == 0) return result;
+    const uint64_t size = file.size();
+    const uint64_t start = size > kTailBytes ? size - kTailBytes : 0;
     std::vector<unsigned char> tail(size_t(size - start));
-    const bool readTail = std::fseek(file, start, SEEK_SET) == 0 &&
-                          std::fread(tail.data(), 1, tail.size(), file) == tail.size();
-    std::fclose(file);
-    if (!readTail) return result;
+    if (!readAt(file.descriptor(), start, tail.data(), tail.size())) return result;
 
     result.valid = true;
     // The granule position of the last page that ends a packet is the stream's sample count.

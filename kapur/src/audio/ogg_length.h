@@ -7,7 +7,7 @@ namespace kapur {
 namespace audio_detail {
 
 struct OggLength {
-    bool valid = false;   // false: missing, unreadable or not Ogg Vorbis
+    bool valid = false;   // false: missing, unreadable, not a regular file or not Ogg Vorbis
     double seconds = 0;   // play length; 0 when the file holds no finished audio packet
 };
 

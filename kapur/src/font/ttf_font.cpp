@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "kapur/assets.h"
+#include "kapur/file_reading.h"
 #include "kapur/log.h"
 
 namespace kapur {
@@ -75,8 +76,16 @@ void* TtfFontRasterizer::font(const std::string& path, int pointSize) {
     const auto key = std::make_pair(path, pointSize);
     auto found = fonts_.find(key);
     if (found != fonts_.end()) return found->second;
-    TTF_Font* opened = ready_ ? TTF_OpenFont(assetPath(path).c_str(), pointSize) : nullptr;
-    if (!opened) log("fonts: cannot open %s at %d: %s", path.c_str(), pointSize, TTF_GetError());
+    TTF_Font* opened = nullptr;
+    if (ready_) {
+        // SDL_ttf reads the font lazily from the stream, which it closes with the font.
+        RegularFile file = RegularFile::open(assetPath(path), kMaxFontFileBytes);
+        std::FILE* stream = file.isOpen() ? file.releaseAsStream() : nullptr;
+        if (!stream)
+            log("fonts: cannot open %s at %d: %s", path.c_str(), pointSize, file.problemText().c_str());
+        else if (!(opened = TTF_OpenFontRW(SDL_RWFromFP(stream, SDL_TRUE), 1, pointSize)))
+            log("fonts: cannot open %s at %d: %s", path.c_str(), pointSize, TTF_GetError());
+    }
     fonts_[key] = opened;
     return opened;
 }
