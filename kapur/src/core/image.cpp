@@ -1,11 +1,9 @@
-// PNG reading through libpng and writing through SDL2_image; the only image-library user of the
-// core.
+// PNG reading and writing through libpng; the only image-library user of the core.
 #include "kapur/image.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <png.h>
 
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -116,15 +114,14 @@ bool readPngRows(png_structp png, png_bytepp rows) {
     return true;
 }
 
-}  // namespace
-
-Image decodePngBytes(const uint8_t* data, size_t size) {
+// name: the file's path followed by a blank, or empty for bytes from memory; for the log.
+Image decodePng(const uint8_t* data, size_t size, const std::string& name) {
     if (!data || size < sizeof kPngSignature || std::memcmp(data, kPngSignature, sizeof kPngSignature) != 0) {
-        log("image: not a PNG (%zu bytes)", size);
+        log("image: not a PNG %s(%zu bytes)", name.c_str(), size);
         return {};
     }
     if (!chunksHoldTogether(data, size)) {
-        log("image: broken PNG (%zu bytes): chunks run past the end or the size is out of range", size);
+        log("image: broken PNG %s(%zu bytes): chunks run past the end or the size is out of range", name.c_str(), size);
         return {};
     }
     PngSource source{data, size, 0, "unknown error"};
@@ -132,7 +129,7 @@ Image decodePngBytes(const uint8_t* data, size_t size) {
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
-        log("image: no memory to decode a PNG (%zu bytes)", size);
+        log("image: no memory to decode a PNG %s(%zu bytes)", name.c_str(), size);
         return {};
     }
     png_set_read_fn(png, &source, readFromSource);
@@ -149,12 +146,16 @@ Image decodePngBytes(const uint8_t* data, size_t size) {
     }
     png_destroy_read_struct(&png, &info, nullptr);
     if (!decoded) {
-        log("image: broken PNG (%zu bytes): %s", size, source.error);
+        log("image: broken PNG %s(%zu bytes): %s", name.c_str(), size, source.error);
         return {};
     }
     premultiply(image.pixels);
     return image;
 }
+
+}  // namespace
+
+Image decodePngBytes(const uint8_t* data, size_t size) { return decodePng(data, size, ""); }
 
 Image decodePngFile(const std::string& path) {
     RegularFile file = RegularFile::open(path, kMaxImageFileBytes);
@@ -170,29 +171,86 @@ Image decodePngFile(const std::string& path) {
         log("image: cannot read %s: the file is empty", path.c_str());
         return {};
     }
-    return decodePngBytes(bytes.data(), bytes.size());
+    return decodePng(bytes.data(), bytes.size(), path + " ");
 }
+
+namespace {
+
+void appendToBuffer(png_structp png, png_bytep data, size_t length) {
+    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
+}
+
+void flushNothing(png_structp) {}
+
+// Encodes straight RGBA rows; no object with a destructor lives here (see readPngHeader).
+bool encodePngRows(png_structp png, png_infop info, uint32_t width, uint32_t height, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_write_image(png, rows);
+    png_write_end(png, nullptr);
+    return true;
+}
+
+// Writes all bytes to "<path>.tmp" and renames it over path: a full disk leaves no half file.
+bool writeWholeFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* problem) {
+    const std::string temporary = path + ".tmp";
+    std::FILE* out = std::fopen(temporary.c_str(), "wb");
+    if (!out) {
+        *problem = std::strerror(errno);
+        return false;
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
+    if (!written) *problem = std::strerror(errno);
+    const bool closed = std::fclose(out) == 0;
+    if (written && !closed) *problem = std::strerror(errno);
+    if (written && closed && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    if (written && closed) *problem = std::strerror(errno);
+    std::remove(temporary.c_str());
+    return false;
+}
+
+}  // namespace
 
 bool writePngFile(const std::string& path, const Image& image) {
     if (image.empty() || image.pixels.size() < size_t(image.width) * size_t(image.height) * 4) return false;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_ABGR8888);
-    if (!surface) return false;
-    for (int y = 0; y < image.height; ++y) {
-        const uint8_t* src = image.pixels.data() + size_t(y) * size_t(image.width) * 4;
-        uint8_t* dst = static_cast<uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch);
-        for (int x = 0; x < image.width; ++x) {
-            uint8_t a = src[4 * x + 3];
-            for (int c = 0; c < 3; ++c) {
-                int straight = a ? (src[4 * x + c] * 255 + a / 2) / a : 0;
-                dst[4 * x + c] = uint8_t(straight > 255 ? 255 : straight);
-            }
-            dst[4 * x + 3] = a;
+    const uint32_t width = uint32_t(image.width), height = uint32_t(image.height);
+    std::vector<uint8_t> straight(size_t(width) * height * 4);
+    for (size_t i = 0; i < straight.size(); i += 4) {
+        const uint8_t a = image.pixels[i + 3];
+        for (int c = 0; c < 3; ++c) {
+            const int value = a ? (image.pixels[i + c] * 255 + a / 2) / a : 0;
+            straight[i + c] = uint8_t(value > 255 ? 255 : value);
         }
+        straight[i + 3] = a;
     }
-    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) log("image: cannot write %s: %s", path.c_str(), IMG_GetError());
-    SDL_FreeSurface(surface);
-    return ok;
+    std::vector<png_bytep> rows(height);
+    for (uint32_t y = 0; y < height; ++y) rows[y] = straight.data() + size_t(y) * width * 4;
+
+    PngSource errors{nullptr, 0, 0, "unknown error"};  // only its message is used
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &errors, onPngError, onPngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        log("image: cannot write %s: no memory", path.c_str());
+        return false;
+    }
+    std::vector<uint8_t> encoded;
+    png_set_write_fn(png, &encoded, appendToBuffer, flushNothing);
+    const bool ok = encodePngRows(png, info, width, height, rows.data());
+    png_destroy_write_struct(&png, &info);
+    if (!ok) {
+        log("image: cannot write %s: %s", path.c_str(), errors.error);
+        return false;
+    }
+    std::string problem;
+    if (!writeWholeFile(path, encoded, &problem)) {
+        log("image: cannot write %s: %s", path.c_str(), problem.c_str());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace kapur
