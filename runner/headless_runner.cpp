@@ -1,6 +1,8 @@
 #include "headless_runner.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -13,9 +15,11 @@
 #include "kapur/application.h"
 #include "kapur/director.h"
 #include "kapur/file_preferences.h"
+#include "kapur/file_reading.h"
 #include "kapur/gl_renderer.h"
 #include "kapur/headless_context.h"
 #include "kapur/image.h"
+#include "kapur/ref.h"
 #include "kapur/services.h"
 #include "kapur/recording_sound_engine.h"
 #include "kapur/scene.h"
@@ -60,17 +64,39 @@ std::string shownScriptName(const std::string& scriptFile) {
     return scriptFile == "-" ? "<stdin>" : scriptFile;
 }
 
-bool readWholeFile(const std::string& path, std::string& text) {
-    if (path == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-        return !std::cin.bad();
+// The script: a regular file, or standard input ("-"), at most kMaxScriptFileBytes either way
+// (an endless input, or --script /dev/zero, is refused instead of read until memory runs out).
+// On failure *problem says why.
+bool readScript(const std::string& path, std::string& text, std::string* problem) {
+    if (path != "-") return kapur::readRegularFile(path, kapur::kMaxScriptFileBytes, &text, problem);
+    text.clear();
+    char buffer[65536];
+    for (;;) {
+        const size_t n = std::fread(buffer, 1, sizeof buffer, stdin);
+        if (n == 0) break;
+        if (text.size() + n > kapur::kMaxScriptFileBytes) {
+            *problem = "larger than " + std::to_string(kapur::kMaxScriptFileBytes) + " bytes";
+            return false;
+        }
+        text.append(buffer, n);
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream all;
-    all << in.rdbuf();
-    text = all.str();
+    if (std::ferror(stdin)) {
+        *problem = std::string("cannot be read (") + std::strerror(errno) + ")";
+        return false;
+    }
     return true;
+}
+
+// Flushes and, unless it is standard output, closes the trace; false when any line of it
+// could not be written (a full disk, /dev/full).
+bool finishTrace(std::FILE* trace, std::string* problem) {
+    bool ok = std::fflush(trace) == 0 && !std::ferror(trace);
+    if (!ok) *problem = std::strerror(errno);
+    if (trace != stdout && std::fclose(trace) != 0 && ok) {
+        ok = false;
+        *problem = std::strerror(errno);
+    }
+    return ok;
 }
 
 }  // namespace
@@ -253,6 +279,9 @@ struct HeadlessRunner::Engine {
         case CommandKind::Dump: dump(); break;
         case CommandKind::Goto:
             if (const SceneEntry* entry = findGameScene(command.name)) director().replaceScene(entry->scene());
+            // Between frames nothing else holds on to what the build left unowned; without
+            // this, goto after goto with no frame between would keep every scene built.
+            kapur::drainAutoreleasePool();
             break;
         case CommandKind::Set:
             if (!setSelection(command.name, command.value)) holdTeachingSwitch(command.name, command.value != 0);
@@ -319,8 +348,10 @@ bool HeadlessRunner::run(const std::vector<ScriptCommand>& commands) {
 
 int runHeadless(const ProgramOptions& options, std::FILE* errors) {
     std::string text;
-    if (!readWholeFile(options.scriptFile, text)) {
-        std::fprintf(errors, "menulis: cannot read the script '%s'\n", options.scriptFile.c_str());
+    std::string problem;
+    if (!readScript(options.scriptFile, text, &problem)) {
+        std::fprintf(errors, "menulis: cannot read the script '%s': %s\n", shownScriptName(options.scriptFile).c_str(),
+                     problem.c_str());
         return 2;
     }
     const std::string shownName = shownScriptName(options.scriptFile);
@@ -349,11 +380,15 @@ int runHeadless(const ProgramOptions& options, std::FILE* errors) {
         ok = runner.run(script.commands);
         scriptError = runner.scriptError();
     }
-    std::fflush(trace);
-    if (trace != stdout) std::fclose(trace);
+    const bool traceWritten = finishTrace(trace, &problem);
     if (!scriptError.empty()) {
         std::fprintf(errors, "%s\n", scriptError.c_str());
         return 2;
+    }
+    if (!traceWritten) {
+        std::fprintf(errors, "menulis: could not write the trace '%s': %s\n",
+                     options.traceFile.empty() ? "<stdout>" : options.traceFile.c_str(), problem.c_str());
+        return 1;
     }
     return ok ? 0 : 1;
 }

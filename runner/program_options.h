@@ -12,6 +12,7 @@ struct ProgramOptions {
     int width = 1024;          // pixels: the window's or the headless frame's size
     int height = 768;
     std::string dataDir;       // preferences folder; empty = the platform's per-user folder
+    std::string assetDir;      // the assets' folder; empty = beside the program, else "."
     std::string traceFile;     // empty = no trace (window) / standard output (headless)
     std::string scriptFile = "-";  // headless: "-" reads standard input
     std::string shotsDir = ".";    // headless: where shot NAME writes NAME.png

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -16,8 +17,27 @@ constexpr double kFarthestCoordinate = 1e6;
 // Seconds (about four months of frames), so that a frame count always fits.
 constexpr double kLongestWait = 1e7;
 
+// Plain decimal only: an optional sign, digits, an optional fraction ("2", "-0.5", "+3.",
+// ".25"). strtod alone would also take "0x10", "1e3", "inf" and stop at a NUL byte.
+bool isPlainDecimal(const std::string& word, bool fractionAllowed) {
+    size_t at = word.empty() || (word[0] != '-' && word[0] != '+') ? 0 : 1;
+    size_t digits = 0;
+    bool point = false;
+    for (; at < word.size(); ++at) {
+        const char c = word[at];
+        if (c >= '0' && c <= '9') {
+            ++digits;
+        } else if (c == '.' && fractionAllowed && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0;
+}
+
 bool parseNumber(const std::string& word, double& out) {
-    if (word.empty()) return false;
+    if (!isPlainDecimal(word, true)) return false;
     char* end = nullptr;
     errno = 0;
     const double value = std::strtod(word.c_str(), &end);
@@ -27,13 +47,33 @@ bool parseNumber(const std::string& word, double& out) {
 }
 
 bool parseInteger(const std::string& word, long long low, long long high, long long& out) {
-    if (word.empty()) return false;
+    if (!isPlainDecimal(word, false)) return false;
     char* end = nullptr;
     errno = 0;
     const long long value = std::strtoll(word.c_str(), &end, 10);
     if (*end != '\0' || errno == ERANGE || value < low || value > high) return false;
     out = value;
     return true;
+}
+
+// A word of the script as a message shows it: in quotes, bytes that are not printable ASCII
+// as \xNN (no escape codes reach the terminal), and at most 40 of them.
+std::string quoted(const std::string& word) {
+    constexpr size_t kShown = 40;
+    std::string text = "'";
+    for (size_t i = 0; i < word.size() && i < kShown; ++i) {
+        const unsigned char c = static_cast<unsigned char>(word[i]);
+        if (c >= 0x20 && c < 0x7f && c != '\\') {
+            text += char(c);
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            text += escaped;
+        }
+    }
+    text += "'";
+    if (word.size() > kShown) text += " (" + std::to_string(word.size()) + " bytes, cut)";
+    return text;
 }
 
 // Reads one command from its words; returns an error message, empty when the line is good.
@@ -62,7 +102,7 @@ public:
         if (verb == "monkey") return parseMonkey();
         if (verb == "solve") return parseCharacterTrace(CommandKind::Solve);
         if (verb == "scribble") return parseCharacterTrace(CommandKind::Scribble);
-        return "unknown command '" + verb + "'";
+        return "unknown command " + quoted(verb);
     }
 
 private:
@@ -72,9 +112,9 @@ private:
         command_.kind = CommandKind::Wait;
         if (words_.size() != 2) return usage("wait SECONDS");
         if (!parseNumber(words_[1], command_.seconds) || command_.seconds < 0) {
-            return "wait needs a number of seconds >= 0, not '" + words_[1] + "'";
+            return "wait needs a number of seconds >= 0, not " + quoted(words_[1]);
         }
-        if (command_.seconds > kLongestWait) return "wait takes at most 10000000 seconds, not '" + words_[1] + "'";
+        if (command_.seconds > kLongestWait) return "wait takes at most 10000000 seconds, not " + quoted(words_[1]);
         return {};
     }
 
@@ -82,9 +122,9 @@ private:
         double x = 0, y = 0;
         // Far off the screen is allowed; past what a float holds is not a place at all.
         if (!parseNumber(words_[at], x) || std::fabs(x) > kFarthestCoordinate)
-            return "'" + words_[at] + "' is not a coordinate";
+            return quoted(words_[at]) + " is not a coordinate";
         if (!parseNumber(words_[at + 1], y) || std::fabs(y) > kFarthestCoordinate)
-            return "'" + words_[at + 1] + "' is not a coordinate";
+            return quoted(words_[at + 1]) + " is not a coordinate";
         point = {float(x), float(y)};
         return {};
     }
@@ -99,7 +139,7 @@ private:
         if (words_.size() == 4) {
             long long id = 0;
             if (!parseInteger(words_[3], 0, 1000, id)) {
-                return "touch id must be an integer 0-1000, not '" + words_[3] + "'";
+                return "touch id must be an integer 0-1000, not " + quoted(words_[3]);
             }
             command_.touchId = int(id);
         }
@@ -122,9 +162,9 @@ private:
             return usage("path SECONDS X1 Y1 X2 Y2 ... (two points or more)");
         }
         if (!parseNumber(words_[1], command_.seconds) || command_.seconds <= 0) {
-            return "path needs a duration in seconds > 0, not '" + words_[1] + "'";
+            return "path needs a duration in seconds > 0, not " + quoted(words_[1]);
         }
-        if (command_.seconds > kLongestWait) return "path takes at most 10000000 seconds, not '" + words_[1] + "'";
+        if (command_.seconds > kLongestWait) return "path takes at most 10000000 seconds, not " + quoted(words_[1]);
         for (size_t at = 2; at < words_.size(); at += 2) {
             kapur::Vec2 point;
             std::string error = parsePoint(at, point);
@@ -136,7 +176,7 @@ private:
 
     std::string parseBare(CommandKind kind) {
         command_.kind = kind;
-        if (words_.size() != 1) return words_[0] + " takes no arguments";
+        if (words_.size() != 1) return words_[0] + " takes no arguments";  // words_[0] is a known verb
         return {};
     }
 
@@ -162,7 +202,7 @@ private:
     std::string parseGoto() {
         command_.kind = CommandKind::Goto;
         if (words_.size() != 2) return usage("goto CLASS");
-        if (!isKnownScene_(words_[1])) return "no scene class '" + words_[1] + "'";
+        if (!isKnownScene_(words_[1])) return "no scene class " + quoted(words_[1]);
         command_.name = words_[1];
         return {};
     }
@@ -171,12 +211,11 @@ private:
         command_.kind = CommandKind::Set;
         if (words_.size() != 3) return usage("set NAME VALUE");
         if (!isSettableVariable(words_[1])) {
-            return "set knows kategoriSelected, abjad, itemSelected, demo, hint and progress, not '" + words_[1] +
-                   "'";
+            return "set knows kategoriSelected, abjad, itemSelected, demo, hint and progress, not " + quoted(words_[1]);
         }
         long long value = 0;
         if (!parseInteger(words_[2], INT_MIN, INT_MAX, value)) {
-            return "'" + words_[2] + "' is not an integer";
+            return quoted(words_[2]) + " is not an integer";
         }
         if (isTeachingSwitchName(words_[1]) && value != 0 && value != 1) return "set " + words_[1] + " takes 0 (off) or 1 (on)";
         command_.name = words_[1];
@@ -189,10 +228,10 @@ private:
         if (words_.size() != 3) return usage("monkey COUNT SEED");
         long long count = 0, seed = 0;
         if (!parseInteger(words_[1], 1, 10000000, count)) {
-            return "monkey needs a count 1-10000000, not '" + words_[1] + "'";
+            return "monkey needs a count 1-10000000, not " + quoted(words_[1]);
         }
         if (!parseInteger(words_[2], 0, UINT_MAX, seed)) {
-            return "monkey needs a seed 0-" + std::to_string(UINT_MAX) + ", not '" + words_[2] + "'";
+            return "monkey needs a seed 0-" + std::to_string(UINT_MAX) + ", not " + quoted(words_[2]);
         }
         command_.count = int(count);
         command_.seed = unsigned(seed);
@@ -205,8 +244,8 @@ private:
         if (words_.size() > 2) return usage((words_[0] + " [SECONDS]").c_str());
         if (words_.size() == 2 &&
             (!parseNumber(words_[1], command_.seconds) || command_.seconds <= 0 || command_.seconds > 600)) {
-            return words_[0] + " needs a drawing time in seconds, more than 0 and at most 600, not '" +
-                   words_[1] + "'";
+            return words_[0] + " needs a drawing time in seconds, more than 0 and at most 600, not " +
+                   quoted(words_[1]);
         }
         return {};
     }
@@ -231,7 +270,9 @@ bool isSettableVariable(const std::string& name) { return isSelectionName(name) 
 ParsedScript parseScript(const std::string& text, const std::string& fileName,
                          const std::function<bool(const std::string&)>& isKnownScene) {
     ParsedScript result;
-    std::istringstream in(text);
+    // A byte-order mark, as some editors write at the start of a UTF-8 file, is not a command.
+    const char kByteOrderMark[] = "\xef\xbb\xbf";
+    std::istringstream in(text.compare(0, 3, kByteOrderMark) == 0 ? text.substr(3) : text);
     std::string line;
     int lineNumber = 0;
     while (std::getline(in, line)) {

@@ -28,7 +28,7 @@ TEST(ProgramOptions, HeadlessRunTakesItsOptions) {
     runner::ProgramOptions options;
     std::string error;
     ASSERT_TRUE(parse({"--headless", "--script", "s.txt", "--trace", "t.txt", "--shots", "out",
-                       "--size", "800x600", "--data-dir", "d"},
+                       "--size", "800x600", "--data-dir", "d", "--assets", "a"},
                       options, error))
         << error;
     EXPECT_TRUE(options.headless);
@@ -38,6 +38,7 @@ TEST(ProgramOptions, HeadlessRunTakesItsOptions) {
     EXPECT_EQ(options.width, 800);
     EXPECT_EQ(options.height, 600);
     EXPECT_EQ(options.dataDir, "d");
+    EXPECT_EQ(options.assetDir, "a");
 }
 
 TEST(ProgramOptions, WindowRunTakesItsOptions) {
@@ -60,6 +61,13 @@ TEST(ProgramOptions, BadOptionsSayWhatIsWrong) {
         {{"--size", "800"}, "WIDTHxHEIGHT"},
         {{"--size", "0x600"}, "WIDTHxHEIGHT"},
         {{"--size", "800x600px"}, "WIDTHxHEIGHT"},
+        {{"--size", "4294968320x768"}, "WIDTHxHEIGHT"},  // wrapped to 1024 once
+        {{"--size", "16385x768"}, "WIDTHxHEIGHT"},
+        {{"--size", "-800x600"}, "WIDTHxHEIGHT"},
+        {{"--size", " 800x600"}, "WIDTHxHEIGHT"},
+        {{"--size", "800x+600"}, "WIDTHxHEIGHT"},
+        {{"--size", "0x10x768"}, "WIDTHxHEIGHT"},
+        {{"--assets"}, "--assets needs a value"},
         {{"--trace"}, "needs a value"},
         {{"--headless", "--fullscreen"}, "--fullscreen"},
         {{"--script", "s.txt"}, "need --headless"},

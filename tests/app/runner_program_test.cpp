@@ -2,6 +2,13 @@
 // its trace, shots, a lost surface, determinism.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "kapur/image.h"
 #include "menulis_process.h"
 
@@ -13,6 +20,29 @@ int occurrences(const std::string& text, const std::string& part) {
     int count = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
     return count;
+}
+
+// Peak resident memory of one run of the program, in KiB; -1 when it did not exit 0.
+long peakResidentKb(const std::vector<std::string>& args, const std::string& folder) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(folder.c_str()) != 0) _exit(127);
+        std::vector<char*> argv;
+        std::string program = MENULIS_PROGRAM;
+        argv.push_back(program.data());
+        std::vector<std::string> copies = args;
+        for (std::string& arg : copies) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        const int devNull = open("/dev/null", O_WRONLY);
+        dup2(devNull, 1);
+        dup2(devNull, 2);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    return usage.ru_maxrss;
 }
 
 class RunnerProgram : public ::testing::Test {
@@ -53,6 +83,73 @@ TEST_F(RunnerProgram, UnreadableScriptIsABadScript) {
     const ProgramRun run = runMenulis({"--headless", "--script", "missing.txt"}, "", folder.path());
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("cannot read the script 'missing.txt'"), std::string::npos) << run.err;
+}
+
+// A script is a regular file or standard input, and has a size limit: a folder is not an
+// empty script, and /dev/zero or an endless input is refused instead of read until memory
+// runs out.
+TEST_F(RunnerProgram, AScriptThatIsNoFileOrTooLongIsRefused) {
+    const struct {
+        const char* script;
+        const char* messagePart;
+    } cases[] = {{".", "'.': not a regular file"}, {"/dev/zero", "'/dev/zero': not a regular file"}};
+    for (const auto& c : cases) {
+        const ProgramRun run = runMenulis({"--headless", "--script", c.script, "--data-dir", "data"}, "", folder.path());
+        EXPECT_EQ(run.exitCode, 2) << c.script;
+        EXPECT_NE(run.err.find(c.messagePart), std::string::npos) << run.err;
+    }
+    const std::string endless = "head -c 70000000 /dev/zero | tr '\\0' '\\n' | '" + std::string(MENULIS_PROGRAM) +
+                                "' --headless --data-dir data 2>err.txt >/dev/null; echo $? >status.txt";
+    ASSERT_EQ(std::system(("cd '" + folder.path() + "' && " + endless).c_str()), 0);
+    EXPECT_EQ(readFile(folder.file("status.txt")), "2\n");
+    EXPECT_NE(readFile(folder.file("err.txt")).find("'<stdin>': larger than 67108864 bytes"), std::string::npos)
+        << readFile(folder.file("err.txt"));
+}
+
+// goto after goto with no frame between keeps no scene but the last: ten times as many cost no
+// more memory (every scene built stayed until the next frame: 100,000 took 1.8 GB).
+TEST_F(RunnerProgram, GotosWithNoFrameBetweenDoNotPileUp) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator holds freed memory back on purpose";
+#endif
+    std::string few, many;
+    for (int i = 0; i < 300; ++i) few += "goto SceneMenu\n";
+    for (int i = 0; i < 3000; ++i) many += "goto SceneMenu\n";
+    writeFile(folder.file("few.txt"), few + "wait 0.1\n");
+    writeFile(folder.file("many.txt"), many + "wait 0.1\n");
+    const long fewKb = peakResidentKb({"--headless", "--script", "few.txt", "--trace", "/dev/null", "--data-dir", "data"},
+                                      folder.path());
+    const long manyKb = peakResidentKb(
+        {"--headless", "--script", "many.txt", "--trace", "/dev/null", "--data-dir", "data"}, folder.path());
+    ASSERT_GT(fewKb, 0);
+    ASSERT_GT(manyKb, 0);
+    EXPECT_LT(manyKb - fewKb, 10 * 1024) << fewKb << " KiB after 300, " << manyKb << " KiB after 3000";
+}
+
+// A trace or a shot that cannot be written is a failed run (exit 1, with a message), never an
+// empty file and exit 0: on /dev/full, and on a full disk (a file-size limit of 0 fails writes
+// as a full disk does).
+TEST_F(RunnerProgram, TracesAndShotsThatCannotBeWrittenFailTheRun) {
+    writeFile(folder.file("script.txt"), "wait 1\n");
+    const ProgramRun devFull =
+        runMenulis({"--headless", "--script", "script.txt", "--trace", "/dev/full", "--data-dir", "data"}, "",
+                   folder.path());
+    EXPECT_EQ(devFull.exitCode, 1);
+    EXPECT_NE(devFull.err.find("could not write the trace '/dev/full'"), std::string::npos) << devFull.err;
+
+    writeFile(folder.file("shot.txt"), "wait 0.5\nshot splash\n");
+    std::system(("mkdir -p '" + folder.file("pictures") + "' '" + folder.file("data") + "'").c_str());
+    // The limit holds for the program only; its messages go through a pipe to a file.
+    const std::string fullDisk = "(trap '' XFSZ; ulimit -f 0; '" + std::string(MENULIS_PROGRAM) +
+                                 "' --headless --script shot.txt --trace trace.txt --shots pictures --data-dir data;"
+                                 " echo status=\\$?) 2>&1 | cat >err.txt";
+    ASSERT_EQ(std::system(("cd '" + folder.path() + "' && sh -c \"" + fullDisk + "\"").c_str()), 0);
+    const std::string err = readFile(folder.file("err.txt"));
+    EXPECT_NE(err.find("status=1"), std::string::npos) << err;
+    EXPECT_NE(err.find("shot splash: could not write pictures/splash.png"), std::string::npos) << err;
+    EXPECT_NE(err.find("could not write the trace 'trace.txt'"), std::string::npos) << err;
+    EXPECT_NE(std::system(("test -e '" + folder.file("pictures/splash.png") + "'").c_str()), 0)
+        << "no empty picture is left behind";
 }
 
 TEST_F(RunnerProgram, ScriptFromStandardInputTraceToStandardOutput) {

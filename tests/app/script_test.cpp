@@ -135,7 +135,53 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"set progress on", "'on' is not an integer"},
                       BadLine{"monkey 0 1", "count"},
                       BadLine{"monkey 10 -1", "seed"},
-                      BadLine{"monkey 10", "usage: monkey"}));
+                      BadLine{"monkey 10", "usage: monkey"},
+                      // Numbers are plain decimal: no hexadecimal, exponents or words for them.
+                      BadLine{"wait 0x10", "'0x10'"},
+                      BadLine{"wait 1e2", "'1e2'"},
+                      BadLine{"wait inf", "'inf'"},
+                      BadLine{"wait 1.2.3", "'1.2.3'"},
+                      BadLine{"wait -", "'-'"},
+                      BadLine{"tap 0x20 5", "'0x20' is not a coordinate"},
+                      BadLine{"set abjad 0x3", "'0x3' is not an integer"},
+                      BadLine{"monkey 1e3 1", "count"},
+                      BadLine{"surface 8e2 600", "pixel sizes"}));
+
+TEST(Script, PlainDecimalNumbersInEveryForm) {
+    const runner::ParsedScript script =
+        parseScript("wait +1\nwait .5\nwait 2.\nwait 007\ntap -1.25 +3\nset abjad -4\n", "s", knownScene);
+    ASSERT_TRUE(script.ok()) << script.errors.front();
+    ASSERT_EQ(script.commands.size(), 6u);
+    EXPECT_EQ(script.commands[0].seconds, 1);
+    EXPECT_EQ(script.commands[1].seconds, 0.5);
+    EXPECT_EQ(script.commands[2].seconds, 2);
+    EXPECT_EQ(script.commands[3].seconds, 7);
+    EXPECT_EQ(script.commands[4].points[0].x, -1.25f);
+    EXPECT_EQ(script.commands[5].value, -4);
+}
+
+// Bytes a text file should not hold: a NUL ends no number, a byte-order mark starts no command,
+// and a message shows a bad word escaped and cut short, never raw (no escape codes for the
+// terminal, no megabytes of it).
+TEST(Script, OddBytesAreSkippedOrShownEscapedAndShort) {
+    const runner::ParsedScript nul = parseScript(std::string("wait 1\0\0\n", 9), "s", knownScene);
+    ASSERT_EQ(nul.errors.size(), 1u);
+    EXPECT_NE(nul.errors[0].find("'1\\x00\\x00'"), std::string::npos) << nul.errors[0];
+
+    const runner::ParsedScript marked = parseScript("\xef\xbb\xbfwait 1\r\ntap 5 5\r\n", "s", knownScene);
+    EXPECT_TRUE(marked.ok()) << marked.errors.front();
+    EXPECT_EQ(marked.commands.size(), 2u);
+
+    const runner::ParsedScript junk = parseScript("\x1b[2J\x07" "boom 1\n", "s", knownScene);
+    ASSERT_EQ(junk.errors.size(), 1u);
+    EXPECT_EQ(junk.errors[0], "s:1: unknown command '\\x1b[2J\\x07boom'");
+
+    const std::string huge(10 * 1000 * 1000, '9');
+    const runner::ParsedScript longNumber = parseScript("wait 1" + huge + "x\n", "s", knownScene);
+    ASSERT_EQ(longNumber.errors.size(), 1u);
+    EXPECT_LT(longNumber.errors[0].size(), 200u);
+    EXPECT_NE(longNumber.errors[0].find("(10000002 bytes, cut)"), std::string::npos) << longNumber.errors[0];
+}
 
 TEST(Script, EveryBadLineIsReportedAndNothingIsKept) {
     const runner::ParsedScript script =
