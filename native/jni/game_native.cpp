@@ -66,6 +66,9 @@ double secondsSinceLastFrame() {
     return seconds;
 }
 
+// Between the start-up call and the end of the game; outside it the natives do nothing.
+bool gameRuns() { return g_platform && kapur::Application::shared() && !kapur::Director::get().hasEnded(); }
+
 // Copies a touch event's arrays; false when they are missing or of different lengths.
 bool readTouches(JNIEnv* env, jintArray ids, jfloatArray xs, jfloatArray ys) {
     if (!ids || !xs || !ys) return false;
@@ -92,30 +95,42 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
 
 JNIEXPORT void JNICALL Java_com_tamarek_engine_GameNative_nativeInit(JNIEnv*, jclass, jint width,
                                                                      jint height) {
-    if (!g_platform) g_platform = new Platform;
+    // After the game has ended (the host was told) a start-up call starts it anew, from the
+    // splash: the old services go (scenes, textures, the ended sound engine), fresh ones come.
+    if (g_platform && kapur::Director::get().hasEnded()) {
+        delete g_platform;
+        g_platform = nullptr;
+    }
+    if (!g_platform) {
+        g_platform = new Platform;
+        if (g_renderer) g_platform->services.setRenderer(g_renderer);
+    }
     g_clock.restart = true;
     entry::surfaceCreated(width, height);
 }
 
 JNIEXPORT void JNICALL Java_com_tamarek_engine_GameNative_nativeRender(JNIEnv*, jclass) {
-    if (!kapur::Application::shared()) return;  // no start-up call yet
+    if (!gameRuns()) return;
     useCurrentGlContext();
     kapur::Director::get().mainLoop(secondsSinceLastFrame());
 }
 
 JNIEXPORT void JNICALL Java_com_tamarek_engine_GameNative_nativeOnPause(JNIEnv*, jclass) {
-    if (kapur::Application* app = kapur::Application::shared()) app->applicationDidEnterBackground();
+    if (!gameRuns()) return;
+    kapur::Application::shared()->applicationDidEnterBackground();
 }
 
 JNIEXPORT void JNICALL Java_com_tamarek_engine_GameNative_nativeOnResume(JNIEnv*, jclass) {
     // The time spent in the background is not game time.
     g_clock.restart = true;
-    if (kapur::Application* app = kapur::Application::shared()) app->applicationWillEnterForeground();
+    if (!gameRuns()) return;
+    kapur::Application::shared()->applicationWillEnterForeground();
 }
 
 JNIEXPORT void JNICALL Java_com_tamarek_engine_GameNative_nativeTouchesBegin(JNIEnv*, jclass,
                                                                              jint id, jfloat x,
                                                                              jfloat y) {
+    if (!gameRuns()) return;
     kapur::Director::get().handleTouchesBegin(id, x, y);
 }
 
@@ -123,7 +138,7 @@ JNIEXPORT void JNICALL Java_com_tamarek_engine_GameNative_nativeTouchesMove(JNIE
                                                                             jintArray ids,
                                                                             jfloatArray xs,
                                                                             jfloatArray ys) {
-    if (!readTouches(env, ids, xs, ys)) return;
+    if (!gameRuns() || !readTouches(env, ids, xs, ys)) return;
     kapur::Director::get().handleTouchesMove(int(g_ids.size()), g_ids.data(), g_xs.data(),
                                              g_ys.data());
 }
@@ -131,6 +146,7 @@ JNIEXPORT void JNICALL Java_com_tamarek_engine_GameNative_nativeTouchesMove(JNIE
 JNIEXPORT void JNICALL Java_com_tamarek_engine_GameNative_nativeTouchesEnd(JNIEnv*, jclass,
                                                                            jint id, jfloat x,
                                                                            jfloat y) {
+    if (!gameRuns()) return;
     kapur::Director::get().handleTouchesEnd(id, x, y);
 }
 
@@ -138,14 +154,16 @@ JNIEXPORT void JNICALL Java_com_tamarek_engine_GameNative_nativeTouchesCancel(JN
                                                                               jintArray ids,
                                                                               jfloatArray xs,
                                                                               jfloatArray ys) {
-    if (!readTouches(env, ids, xs, ys)) return;
+    if (!gameRuns() || !readTouches(env, ids, xs, ys)) return;
     kapur::Director::get().handleTouchesCancel(int(g_ids.size()), g_ids.data(), g_xs.data(),
                                                g_ys.data());
 }
 
 JNIEXPORT jboolean JNICALL Java_com_tamarek_engine_GameNative_nativeKeyDown(JNIEnv*, jclass,
                                                                             jint keyCode) {
-    if (keyCode != kAndroidBackKey) return JNI_FALSE;
+    // Before the start-up call and after the end there is no game to take Back: the host's
+    // own handling (finishing the activity) applies.
+    if (keyCode != kAndroidBackKey || !gameRuns()) return JNI_FALSE;
     kapur::Director::get().handleBackKey();
     return JNI_TRUE;
 }

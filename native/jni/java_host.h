@@ -8,6 +8,10 @@
 namespace jni_support {
 
 class JavaHost : public kapur::NamedCallHost {
+public:
+    // CreativeWrapper.gameEnded(), when the wrapper has it.
+    void gameEnded() override { call("gameEnded", nullptr); }
+
 protected:
     void call(const char* method, const char* argOrNull) override;
 };

@@ -8,6 +8,7 @@
 #include "core_fixture.h"
 #include "kapur/actions.h"
 #include "kapur/dot_node.h"
+#include "kapur/host.h"
 #include "kapur/notification_center.h"
 #include "trace_recorder.h"
 
@@ -179,6 +180,35 @@ TEST_F(DirectorTest, EndingTheGameDropsTheSceneAndTracesEnd) {
     EXPECT_EQ(director().getRunningScene(), nullptr);
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(recorder.lines, (std::vector<std::string>{"end"}));
+}
+
+// The host hears of the end once (an Android host finishes its activity then); hosts that
+// forward calls by name (the runner's trace, the desktop's printout) hear nothing new.
+TEST_F(DirectorTest, TheEndOfTheGameIsToldToTheHostOnce) {
+    struct EndCounter : NamedCallHost {
+        int ends = 0;
+        std::vector<std::string> named;
+        void gameEnded() override { ++ends; }
+        void call(const char* method, const char*) override { named.push_back(method); }
+    } host;
+    struct ByName : NamedCallHost {
+        std::vector<std::string> named;
+        void call(const char* method, const char*) override { named.push_back(method); }
+    } byName;
+    setHost(&host);
+    director().runWithScene(Scene::create());
+    frames(1);
+    director().end();
+    director().end();
+    frames(2);
+    EXPECT_EQ(host.ends, 1);
+    EXPECT_TRUE(host.named.empty());
+    director().purge();
+    setHost(&byName);
+    director().runWithScene(Scene::create());
+    director().end();
+    EXPECT_TRUE(byName.named.empty());
+    setHost(nullptr);
 }
 
 class BuiltLayer : public Layer {};

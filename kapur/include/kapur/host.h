@@ -21,6 +21,9 @@ public:
     virtual void showFacebook() = 0;
     virtual void showUrl(const std::string& url) = 0;
     virtual void openOtherApps(const std::string& packageId) = 0;  // an app's store page
+    // The game has ended (the director's end, after the farewell): an Android host finishes
+    // its activity. Silent by default; the hosts that print or trace calls by name leave it so.
+    virtual void gameEnded() {}
 };
 
 // A host that takes every call as one named call, for backends that forward calls by name

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kapur/action.h"
+#include "kapur/host.h"
 #include "kapur/layer.h"
 #include "kapur/memory.h"
 #include "kapur/renderer.h"
@@ -122,6 +123,7 @@ void Director::end() {
     // At once, also from inside a call-back: what the frame still holds it has retained.
     finishEnding();
     trace("end", "");
+    host().gameEnded();
 }
 
 void Director::finishEnding() {

@@ -53,6 +53,17 @@ public final class HostTest {
         System.loadLibrary("hostprobe");
         check(HostProbe.onLoadVersion() == JNI_VERSION_1_4, "JNI_OnLoad answers JNI 1.4");
 
+        // Before the start-up call there is no game: frames, touches, pauses do nothing and
+        // Back is left to the host.
+        GameNative.nativeRender();
+        GameNative.nativeOnPause();
+        GameNative.nativeOnResume();
+        GameNative.nativeTouchesBegin(0, 400, 300);
+        GameNative.nativeTouchesMove(new int[] {0}, new float[] {410}, new float[] {300});
+        GameNative.nativeTouchesEnd(0, 410, 300);
+        check(!GameNative.nativeKeyDown(KEYCODE_BACK), "Back before the start-up call is the host's");
+        check(HostCalls.snapshot().isEmpty(), "nothing reaches the host before the start-up call");
+
         long launch = System.nanoTime();
         GameNative.nativeInit(800, 600);
         List<String> atLaunch = HostCalls.snapshot();
@@ -159,6 +170,31 @@ public final class HostTest {
             List<String> afterTap = HostCalls.snapshot().subList(beforeTap, HostCalls.count());
             check(afterTap.contains("showRate"),
                   "a tap on Review in surface pixels reaches the host: " + afterTap);
+
+            // Later (at rest at (130, 720)) says goodbye; after the farewell the game ends, tells
+            // the host, leaves Back to it, and a new start-up call starts it again from the splash.
+            float laterX = 130f * 800 / 1024, laterY = (768f - 720) * 600 / 768;
+            GameNative.nativeTouchesBegin(0, laterX, laterY);
+            renderFor(0.1);
+            GameNative.nativeTouchesEnd(0, laterX, laterY);
+            long byeStart = System.nanoTime();
+            while (!HostCalls.snapshot().contains("gameEnded") && secondsSince(byeStart) < 10) renderFor(0.05);
+            List<String> calls = HostCalls.snapshot();
+            check(calls.indexOf("gameEnded") == calls.size() - 1 && calls.indexOf("gameEnded") == calls.lastIndexOf("gameEnded"),
+                  "the end of the game is reported once, last: " + calls.subList(Math.max(0, calls.size() - 4), calls.size()));
+            check(!GameNative.nativeKeyDown(KEYCODE_BACK), "after the end Back is the host's");
+            renderFor(0.3);
+            check(HostProbe.runningLayerClass().isEmpty() && HostCalls.count() == calls.size(),
+                  "after the end nothing runs: " + HostProbe.runningLayerClass());
+            GameNative.nativeInit(800, 600);
+            check(HostProbe.runningLayerClass().equals("SceneSplash"),
+                  "a start-up call after the end starts from the splash: " + HostProbe.runningLayerClass());
+            List<String> again = HostCalls.snapshot().subList(calls.size(), HostCalls.count());
+            check(again.equals(List.of("hideBanner")), "the new launch hides the banner: " + again);
+            check(GameNative.nativeKeyDown(KEYCODE_BACK), "Back is the game's again");
+            renderFor(4.5);
+            check(HostCalls.snapshot().contains("logEvent SceneLoading") && HostProbe.runningLayerClass().equals("SceneLoading"),
+                  "the new game goes on to the loading screen: " + HostProbe.runningLayerClass());
         }
 
         System.out.println(passes + " passed, " + failures + " failed");

@@ -17,4 +17,5 @@ public final class CreativeWrapper {
     public static void showFacebook() { HostCalls.record("showFacebook"); }
     public static void showUrl(String url) { HostCalls.record("showUrl " + url); }
     public static void openOtherApps(String packageId) { HostCalls.record("openOtherApps " + packageId); }
+    public static void gameEnded() { HostCalls.record("gameEnded"); }
 }
