@@ -4,6 +4,7 @@
 #include <jni.h>
 
 #include <chrono>
+#include <exception>
 #include <vector>
 
 #include "java_host.h"
@@ -12,6 +13,7 @@
 #include "kapur/director.h"
 #include "kapur/file_preferences.h"
 #include "kapur/gl_renderer.h"
+#include "kapur/log.h"
 #include "kapur/mixer_sound_engine.h"
 #include "kapur/services.h"
 #include "kapur/ttf_font.h"
@@ -66,6 +68,19 @@ double secondsSinceLastFrame() {
     return seconds;
 }
 
+// No C++ exception may cross into the JVM (that ends the process): one that escapes the
+// game's work (memory running out) is logged and that call is dropped.
+template <class Work>
+void withoutExceptions(const char* call, Work work) {
+    try {
+        work();
+    } catch (const std::exception& e) {
+        kapur::log("%s: %s; the call is dropped", call, e.what());
+    } catch (...) {
+        kapur::log("%s: an exception; the call is dropped", call);
+    }
+}
+
 // Between the start-up call and the end of the game; outside it the natives do nothing.
 bool gameRuns() { return g_platform && kapur::Application::shared() && !kapur::Director::get().hasEnded(); }
 
@@ -95,36 +110,41 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
 
 JNIEXPORT void JNICALL Java_com_tamarek_engine_GameNative_nativeInit(JNIEnv*, jclass, jint width,
                                                                      jint height) {
-    // After the game has ended (the host was told) a start-up call starts it anew, from the
-    // splash: the old services go (scenes, textures, the ended sound engine), fresh ones come.
-    if (g_platform && kapur::Director::get().hasEnded()) {
-        delete g_platform;
-        g_platform = nullptr;
-    }
-    if (!g_platform) {
-        g_platform = new Platform;
-        if (g_renderer) g_platform->services.setRenderer(g_renderer);
-    }
-    g_clock.restart = true;
-    entry::surfaceCreated(width, height);
+    withoutExceptions("nativeInit", [width, height] {
+        // After the game has ended (the host was told) a start-up call starts it anew, from
+        // the splash: the old services go (scenes, textures, the ended sound engine), fresh
+        // ones come.
+        if (g_platform && kapur::Director::get().hasEnded()) {
+            delete g_platform;
+            g_platform = nullptr;
+        }
+        if (!g_platform) {
+            g_platform = new Platform;
+            if (g_renderer) g_platform->services.setRenderer(g_renderer);
+        }
+        g_clock.restart = true;
+        entry::surfaceCreated(width, height);
+    });
 }
 
 JNIEXPORT void JNICALL Java_com_tamarek_engine_GameNative_nativeRender(JNIEnv*, jclass) {
     if (!gameRuns()) return;
-    useCurrentGlContext();
-    kapur::Director::get().mainLoop(secondsSinceLastFrame());
+    withoutExceptions("nativeRender", [] {
+        useCurrentGlContext();
+        kapur::Director::get().mainLoop(secondsSinceLastFrame());
+    });
 }
 
 JNIEXPORT void JNICALL Java_com_tamarek_engine_GameNative_nativeOnPause(JNIEnv*, jclass) {
     if (!gameRuns()) return;
-    kapur::Application::shared()->applicationDidEnterBackground();
+    withoutExceptions("nativeOnPause", [] { kapur::Application::shared()->applicationDidEnterBackground(); });
 }
 
 JNIEXPORT void JNICALL Java_com_tamarek_engine_GameNative_nativeOnResume(JNIEnv*, jclass) {
     // The time spent in the background is not game time.
     g_clock.restart = true;
     if (!gameRuns()) return;
-    kapur::Application::shared()->applicationWillEnterForeground();
+    withoutExceptions("nativeOnResume", [] { kapur::Application::shared()->applicationWillEnterForeground(); });
 }
 
 JNIEXPORT void JNICALL Java_com_tamarek_engine_GameNative_nativeTouchesBegin(JNIEnv*, jclass,
