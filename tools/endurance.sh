@@ -6,7 +6,10 @@
 # Options: --build DIR (normal build, default build), --asan-build DIR (default build-asan),
 #          --work DIR (scratch folder, default a new one under /tmp),
 #          --jobs N (the storm's launches run in N parallel lanes, each with its share of the
-#          events and seeds of its own; default 1).
+#          events and seeds of its own; default 1),
+#          --broken (only the storm over damaged asset copies, 6. below; at full length with the
+#          sanitizer build's program, or shortened with --short; --asan-build build runs it
+#          full length with the normal build's program).
 # Full length:
 #   1. a storm of 1,000,000 random events (taps, drags, two-finger touches, Back, background
 #      and foreground, surface re-creation) over every screen, in the sanitizer build's runner;
@@ -16,7 +19,8 @@
 #   4. 500 lost-context cycles on a writing screen with ink, a chooser and the keypad play;
 #   5. the preferences store killed 1,000 times during writes, plus its damaged-file, full-disk
 #      and read-only-folder cases;
-#   6. the storm again over copies of the assets with images and sounds missing, empty or corrupt.
+#   6. the storm again over copies of the assets with 150 images, sounds, fonts and stroke files
+#      damaged in 14 ways each (see broken_assets).
 set -e
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -25,6 +29,7 @@ build=$root/build
 asan=$root/build-asan
 work=
 jobs=1
+broken_only=0
 while [ $# -gt 0 ]; do
     case $1 in
     --short) short=1; shift ;;
@@ -32,7 +37,8 @@ while [ $# -gt 0 ]; do
     --asan-build) asan=$2; shift 2 ;;
     --work) work=$2; shift 2 ;;
     --jobs) jobs=$2; shift 2 ;;
-    *) echo "usage: tools/endurance.sh [--short] [--build DIR] [--asan-build DIR] [--work DIR] [--jobs N]" >&2; exit 2 ;;
+    --broken) broken_only=1; shift ;;
+    *) echo "usage: tools/endurance.sh [--short] [--broken] [--build DIR] [--asan-build DIR] [--work DIR] [--jobs N]" >&2; exit 2 ;;
     esac
 done
 [ -n "$work" ] || work=$(mktemp -d /tmp/menulis-endurance.XXXXXX)
@@ -159,21 +165,49 @@ run_storm() {
     echo "$name: $((total * 10)) events in $launch launches, $total simulated s in $(( $(date +%s) - start )) s, clean"
 }
 
-# A copy of the assets with COUNT images or sounds missing, emptied or corrupted at random.
+# A copy of the assets with COUNT images, sounds, fonts or stroke files damaged at random, in
+# 14 ways a broken download, a damaged card or another app can damage them: missing, empty,
+# random bytes, cut short, zeroed, one byte changed, a folder, a named pipe, a link loop, a
+# link to nothing, a sparse 64 GiB file, unreadable, a header claiming a huge size (a PNG of
+# 100000 x 100000 pixels; an Ogg stream with junk behind it), a file of another kind.
 broken_assets() {
     copy=$1 count=$2 seed=$3
+    chmod -R u+rwX "$copy" 2>/dev/null || true
     rm -rf "$copy"
     mkdir -p "$copy"
     cp -RL "$build/assets" "$copy/assets"
-    (cd "$copy/assets" && find gfx sfx -type f \( -name '*.png' -o -name '*.ogg' \) | sort) |
+    (cd "$copy/assets" && find gfx sfx fonts strokes -type f \( -name '*.png' -o -name '*.ogg' -o -name '*.ttf' \
+        -o -name '*.strokes' \) | sort) |
         awk -v count="$count" -v seed="$seed" 'BEGIN { srand(seed) } { file[NR] = $0 }
-            END { for (i = 0; i < count; i++) print int(rand() * 3), file[1 + int(rand() * NR)] }' |
+            END { for (i = 0; i < count; i++) print int(rand() * 14), file[1 + int(rand() * NR)] }' |
         while read -r how file; do
+            target=$copy/assets/$file
+            # A file picked twice gets only its last damage: each starts from the good file.
+            rm -rf "$target" "$target.loop" "$target.nowhere"
+            cp "$build/assets/$file" "$target"
+            size=$(wc -c <"$target")
             case $how in
-            0) rm -f "$copy/assets/$file" ;;
-            1) : >"$copy/assets/$file" ;;
-            2) size=$(wc -c <"$copy/assets/$file" 2>/dev/null || echo 0)
-               head -c $((size / 2)) /dev/urandom >"$copy/assets/$file" ;;
+            0) rm -f "$target" ;;
+            1) : >"$target" ;;
+            2) head -c "$size" /dev/urandom >"$target" ;;
+            3) head -c $((size / 2)) "$build/assets/$file" >"$target" ;;
+            4) head -c "$size" /dev/zero >"$target" ;;
+            5) printf '\377' | dd of="$target" bs=1 seek=$((size / 2)) conv=notrunc 2>/dev/null ;;
+            6) rm -f "$target"; mkdir "$target" ;;
+            7) rm -f "$target"; mkfifo "$target" ;;
+            8) rm -f "$target"; ln -s "$target.loop" "$target"; ln -sf "$target" "$target.loop" ;;
+            9) rm -f "$target"; ln -s "$target.nowhere" "$target" ;;
+            10) truncate -s 64G "$target" ;;
+            11) chmod 000 "$target" ;;
+            12) case $file in
+                *.png) printf '\000\001\206\240\000\001\206\240' |
+                       dd of="$target" bs=1 seek=16 conv=notrunc 2>/dev/null ;;
+                *) head -c 100000 /dev/urandom >>"$target" ;;
+                esac ;;
+            13) case $file in
+                *.png) cp "$build/assets/sfx/theme.ogg" "$target" ;;
+                *) cp "$build/assets/gfx/Title.png" "$target" ;;
+                esac ;;
             esac
         done
     cp "$storm_program" "$copy/menulis"
@@ -200,19 +234,22 @@ run_storm_lanes() {
 }
 
 status=0
-echo "== storm: $storm_events events over every screen ($storm_program, $jobs lane(s))"
-run_storm_lanes "$storm_program" "$storm_events" storm || status=1
+if [ $broken_only = 0 ]; then
+    echo "== storm: $storm_events events over every screen ($storm_program, $jobs lane(s))"
+    run_storm_lanes "$storm_program" "$storm_events" storm || status=1
+fi
 
 echo "== broken assets: $broken_rounds copies, $broken_events events each"
 round=1
 while [ $round -le $broken_rounds ]; do
-    broken_assets "$work/broken-$round" 40 "$round"
+    broken_assets "$work/broken-$round" 150 "$round"
     run_storm "$work/broken-$round/menulis" "$broken_events" "$round" "broken-$round" || status=1
+    chmod -R u+rwX "$work/broken-$round" 2>/dev/null || true
     rm -rf "$work/broken-$round"
     round=$((round + 1))
 done
 
-if [ $short = 0 ]; then
+if [ $short = 0 ] && [ $broken_only = 0 ]; then
     echo "== soak: eight simulated hours, renderer off"
     MENULIS_SOAK_MINUTES=480 "$build/tests/quality/quality_soak_tests" || status=1
     echo "== memory: every screen once and twenty times"
