@@ -106,6 +106,23 @@ TEST_F(RunnerProgram, AScriptThatIsNoFileOrTooLongIsRefused) {
         << readFile(folder.file("err.txt"));
 }
 
+// --assets names the folder; without assets there the program says once where it looked (each
+// missing picture still has its own log line, but that one tells what to do).
+TEST_F(RunnerProgram, AMissingAssetFolderIsSaidOnce) {
+    const ProgramRun run = runMenulis({"--headless", "--assets", "nowhere", "--data-dir", "data", "--trace", "/dev/null"},
+                                      "wait 0.5\n", folder.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(occurrences(run.err, "no game assets in 'nowhere'; --assets names their folder"), 1) << run.err;
+    EXPECT_NE(run.err.find("image: missing nowhere/gfx/"), std::string::npos) << run.err;
+
+    const ProgramRun found = runMenulis({"--headless", "--assets", MENULIS_TEST_ASSETS, "--data-dir", "data", "--trace",
+                                         "trace.txt"},
+                                        "wait 0.5\n", folder.path());
+    EXPECT_EQ(found.exitCode, 0) << found.err;
+    EXPECT_EQ(found.err.find("no game assets"), std::string::npos) << found.err;
+    EXPECT_EQ(found.err.find("image: missing"), std::string::npos) << found.err;
+}
+
 // goto after goto with no frame between keeps no scene but the last: ten times as many cost no
 // more memory (every scene built stayed until the next frame: 100,000 took 1.8 GB).
 TEST_F(RunnerProgram, GotosWithNoFrameBetweenDoNotPileUp) {
