@@ -54,6 +54,7 @@ SCREENS = [
     dict(name="parents' gate", lines=["goto ScenePersetujuan", "wait 2"]),
     dict(name="settings", lines=["goto SceneSetting", "wait 2"], bleed={"gfx/List.png"}),
     dict(name="report", lines=["goto ScenePilihLaporan", "wait 2"], bleed={"gfx/List.png"}),
+    dict(name="progress", lines=["goto SceneKemajuan", "wait 2"], bleed={"gfx/List.png"}),
     dict(name="other apps", lines=["goto SceneCollection", "wait 2"],
          bleed={"collections/HeaderClip.png", "collections/FooterClip.png"}),
     dict(name="uppercase chooser", lines=["goto ScenePlay02DialogPilihHuruf", "wait 2"]),

@@ -87,8 +87,10 @@ def _switch(on):
     return draw
 
 
-image("gfx/SaklarNyala.png", 112, 66)(_switch(True))
-image("gfx/SaklarMati.png", 112, 66)(_switch(False))
+# 62 points high on screen: a button a child or a parent taps is at least 60 across; the rows are
+# 68 apart.
+image("gfx/SaklarNyala.png", 104, 66)(_switch(True))
+image("gfx/SaklarMati.png", 104, 66)(_switch(False))
 
 
 def _stars_icon(ctx, cx, cy, r):
