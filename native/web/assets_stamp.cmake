@@ -1,0 +1,18 @@
+# Rewrites STAMP when the list, sizes or times of the files under ASSET_DIR changed, so that the
+# program (which packs the assets at link time) is linked again exactly then.
+file(GLOB_RECURSE files LIST_DIRECTORIES false ${ASSET_DIR}/*)
+list(SORT files)
+set(state "")
+foreach(file ${files})
+  file(TIMESTAMP ${file} time "%s" UTC)
+  file(SIZE ${file} size)
+  string(APPEND state "${file} ${size} ${time}\n")
+endforeach()
+string(MD5 digest "${state}")
+set(old "")
+if(EXISTS ${STAMP})
+  file(READ ${STAMP} old)
+endif()
+if(NOT old STREQUAL digest)
+  file(WRITE ${STAMP} "${digest}")
+endif()

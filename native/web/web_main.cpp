@@ -1,0 +1,196 @@
+// The game in a browser page: the same SDL2 window and input, GLES2 (WebGL 1) renderer, SDL_mixer
+// sound, fonts and preferences store as the desktop program. The browser runs the frames: one
+// game frame per animation frame, presented when the callback returns. The page (page.js) owns
+// everything outside the canvas; it passes "?trace" on, which writes the headless runner's trace
+// lines ("T KIND ARGS", T the game's own clock) to the console.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "frame_trace.h"
+#include "kapur/application.h"
+#include "kapur/assets.h"
+#include "kapur/desktop_window.h"
+#include "kapur/director.h"
+#include "kapur/gl_renderer.h"
+#include "kapur/mixer_sound_engine.h"
+#include "kapur/services.h"
+#include "kapur/ttf_font.h"
+#include "kapur/view.h"
+#include "renderer_startup.h"
+#include "web_host.h"
+#include "web_sound.h"
+#include "web_storage.h"
+
+namespace {
+
+// The game is away while the page is hidden (another tab, the phone's home screen) or the
+// window has lost the focus; it hears one background call per absence.
+class PageEvents : public kapur::DesktopWindow::Listener {
+public:
+    void onTouchBegin(int id, float x, float y) override {
+        kapur::Director::get().handleTouchesBegin(id, x, y);
+    }
+    void onTouchMove(int id, float x, float y) override {
+        kapur::Director::get().handleTouchesMove(1, &id, &x, &y);
+    }
+    void onTouchEnd(int id, float x, float y) override {
+        kapur::Director::get().handleTouchesEnd(id, x, y);
+    }
+    void onTouchCancel(int id, float x, float y) override {
+        kapur::Director::get().handleTouchesCancel(1, &id, &x, &y);
+    }
+    void onBack() override { kapur::Director::get().handleBackKey(); }
+    void onBackground() override { setAway(hidden_, true); }
+    void onForeground() override { setAway(hidden_, false); }
+    void onResize(int pixelWidth, int pixelHeight) override {
+        kapur::View::shared().setFrameSize(float(pixelWidth), float(pixelHeight));
+    }
+    void onQuit() override {}
+
+    void setHidden(bool hidden) { setAway(hidden, unfocused_); }
+    bool away() const { return hidden_ || unfocused_; }
+    // True once after coming back: the time spent away is not game time.
+    bool takeClockRestart() {
+        const bool restart = restartClock_;
+        restartClock_ = false;
+        return restart;
+    }
+
+private:
+    void setAway(bool hidden, bool unfocused) {
+        const bool wasAway = away();
+        hidden_ = hidden;
+        unfocused_ = unfocused;
+        if (away() == wasAway) return;
+        kapur::Application* app = kapur::Application::shared();
+        if (away()) {
+            if (app) app->applicationDidEnterBackground();
+        } else {
+            restartClock_ = true;
+            if (app) app->applicationWillEnterForeground();
+        }
+    }
+
+    bool hidden_ = false;
+    bool unfocused_ = false;
+    bool restartClock_ = true;
+};
+
+// Everything the running game uses; lives as long as the page.
+struct Game {
+    explicit Game(bool tracing)
+        : services({tracing ? &writer : nullptr, &host, &sound, &preferences, &fonts, &renderer}) {}
+
+    runner::FrameTraceWriter writer{stdout};
+    web::PageHost host;
+    kapur::MixerSoundEngine sound;
+    web::BrowserPreferences preferences;
+    kapur::TtfFontRasterizer fonts;
+    kapur::GlRenderer renderer;
+    kapur::ServiceScope services;
+    PageEvents events;
+    kapur::DesktopWindow* window = nullptr;
+    double lastNow = 0;     // ms, the page's clock
+    double gameClock = 0;   // s, the sum of the frames' times
+    long long frames = 0;
+    bool backAsked = false;  // the page's Back (the Android back gesture)
+};
+
+Game* g_game = nullptr;
+
+EM_JS(int, pageWantsTrace, (), { return new URLSearchParams(location.search).has('trace') ? 1 : 0; });
+EM_JS(void, tellPage, (const char* what), {
+    if (Module.menulisPage) Module.menulisPage(UTF8ToString(what));
+});
+
+EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+    if (g_game) g_game->events.setHidden(event->hidden != 0);
+    return EM_FALSE;
+}
+
+void frame(void*) {
+    Game& game = *g_game;
+    game.window->pollEvents(game.events);
+    if (game.backAsked) {
+        game.backAsked = false;
+        game.events.onBack();
+    }
+    // Away, the loop only listens for the way back (a hidden page gets no animation frames at
+    // all; an unfocused one does).
+    if (game.events.away()) return;
+    const double now = emscripten_get_now();
+    const double seconds = game.events.takeClockRestart() ? 0.0 : (now - game.lastNow) / 1000.0;
+    game.lastNow = now;
+    game.gameClock += seconds;
+    game.writer.setFrame(std::llround(game.gameClock * 60.0));
+    kapur::Director& director = kapur::Director::get();
+    director.mainLoop(seconds);
+    web::watchSoundDevice();
+    ++game.frames;
+    if (game.frames == 1) tellPage("first-frame");
+    if (director.hasEnded()) {
+        emscripten_cancel_main_loop();
+        tellPage("ended");
+    }
+}
+
+// The canvas's size in CSS pixels, as the page laid it out (SDL then uses that size).
+void canvasSize(int& width, int& height) {
+    double cssWidth = 1024, cssHeight = 768;
+    emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
+    width = int(std::lround(cssWidth));
+    height = int(std::lround(cssHeight));
+    if (width < 1 || height < 1) {
+        width = 1024;
+        height = 768;
+    }
+}
+
+// The canvas and its WebGL context, opened before the game's services (the renderer needs it).
+kapur::DesktopWindow* g_window = nullptr;
+
+void startGame() {
+    kapur::setAssetRoot("/assets");
+    int width = 0, height = 0;
+    canvasSize(width, height);
+    g_window = new kapur::DesktopWindow;
+    if (!g_window->open("Menulis", width, height, false)) {
+        std::fprintf(stderr, "menulis: no WebGL canvas: %s\n", g_window->error().c_str());
+        tellPage("failed");
+        return;
+    }
+    g_game = new Game(pageWantsTrace() != 0);
+    Game& game = *g_game;
+    game.window = g_window;
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibility);
+
+    const kapur::DesktopWindow::PixelSize size = g_window->pixelSize();
+    game.writer.setFrame(0);
+    entry::surfaceCreated(size.width, size.height);
+    game.lastNow = emscripten_get_now();
+    // 0 frames a second: the browser's animation frames drive the loop.
+    emscripten_set_main_loop_arg(frame, nullptr, 0, 0);
+}
+
+}  // namespace
+
+extern "C" {
+
+// The page's Back; the game hears it in the next frame, like a key.
+EMSCRIPTEN_KEEPALIVE void menulis_web_back() {
+    if (g_game) g_game->backAsked = true;
+}
+
+// For the page and its tests: frames run and the game's clock in seconds.
+EMSCRIPTEN_KEEPALIVE double menulis_web_frames() { return g_game ? double(g_game->frames) : 0.0; }
+EMSCRIPTEN_KEEPALIVE double menulis_web_clock() { return g_game ? g_game->gameClock : 0.0; }
+
+}  // extern "C"
+
+int main() {
+    web::loadStoredFolder(startGame);
+    return 0;  // the page keeps the program alive; startGame runs once the store is loaded
+}
