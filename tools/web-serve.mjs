@@ -1,6 +1,6 @@
 // A static file server for the built page, on 127.0.0.1 (or the address asked for) and a free
 // port. Used by ./play --web as a program and by the browser tests in their own process.
-//   node serve.mjs FOLDER [--address ADDR] [--port N]
+//   node tools/web-serve.mjs FOLDER [--address ADDR] [--port N]
 import { createServer } from 'node:http';
 import { createReadStream, statSync } from 'node:fs';
 import { extname, join, normalize, resolve, sep } from 'node:path';
@@ -56,7 +56,7 @@ if (import.meta.url === pathToFileURL(process.argv[1]).href) {
   };
   const folder = args[0];
   if (!folder) {
-    console.error('usage: node serve.mjs FOLDER [--address ADDR] [--port N]');
+    console.error('usage: node tools/web-serve.mjs FOLDER [--address ADDR] [--port N]');
     process.exit(2);
   }
   const address = option('--address', '127.0.0.1');
@@ -64,6 +64,9 @@ if (import.meta.url === pathToFileURL(process.argv[1]).href) {
   const shown = address.includes(':') ? `[${address}]` : address;
   console.log(`Menulis is served at http://${shown}:${server.address().port}/ (Ctrl-C stops it)`);
   for (const signal of ['SIGINT', 'SIGTERM']) {
-    process.on(signal, () => server.close(() => process.exit(0)) && setTimeout(() => process.exit(0), 500).unref());
+    process.on(signal, () => {
+      server.close(() => process.exit(0));
+      server.closeAllConnections();
+    });
   }
 }

@@ -1,0 +1,137 @@
+// The web build in Debian's Chromium: the game played through the page as a child would, held to
+// the headless runner's trace and pictures, and the page's own duties (stored values, sound, the
+// background, offline play, the letterbox).
+import assert from 'node:assert/strict';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import {
+  DESIGN_HEIGHT, DESIGN_WIDTH, GamePage, PageServer, comparePictures, freshFolder, launchBrowser,
+  launchProfile, paths, runHeadless, strokePoints,
+} from './harness.mjs';
+
+// The menu's Play button, the ring's uppercase button, B in the uppercase chooser.
+const PLAY = [512, 386];
+const UPPERCASE = [293, 336];
+const LETTER_B = [307, 532];
+
+// The road into the uppercase writing scene with B, as the runner's typical road takes it.
+async function openUppercaseB(game) {
+  const menu = await game.waitEvent('scene', 'SceneMenu');
+  await game.waitClock(menu.time + 1.5);
+  await game.tap(...PLAY);
+  await game.waitClock((await game.clock()) + 1.0);
+  await game.tap(...UPPERCASE);
+  const chooser = await game.waitEvent('scene', 'ScenePlay02DialogPilihHuruf');
+  await game.waitClock(chooser.time + 1.5);
+  await game.tap(...LETTER_B);
+  return game.waitEvent('scene', 'ScenePlay02MenulisHurufBesar');
+}
+
+// A character's strokes one finger each, a short lift between them; `shift` moves every stroke
+// off the letter (a wrong trace).
+async function traceCharacter(game, character, shift = [0, 0]) {
+  for (const stroke of character.strokes) {
+    const points = stroke.map(([x, y]) => [Math.round(x + shift[0]), Math.round(y + shift[1])]);
+    let length = 0;
+    for (let i = 1; i < points.length; ++i) {
+      length += Math.hypot(points[i][0] - points[i - 1][0], points[i][1] - points[i - 1][1]);
+    }
+    await game.finger(Math.max(0.4, Math.round(length / 40) / 10), points);
+    await game.waitClock((await game.clock()) + 0.15);
+  }
+}
+
+async function newGame(browser, viewport = { width: DESIGN_WIDTH, height: DESIGN_HEIGHT }) {
+  const context = await browser.newContext({ viewport, hasTouch: true });
+  return new GamePage(await context.newPage());
+}
+
+const server = new PageServer();
+before(() => server.start());
+after(() => server.stop());
+
+describe('a child plays a letter', () => {
+  let browser;
+  let game;
+  let runner;
+  const moments = {};
+  before(async () => {
+    browser = await launchBrowser();
+    game = await newGame(browser);
+    await game.open(server.url('?trace&nocache'));
+
+    const menu = await game.waitEvent('scene', 'SceneMenu');
+    await game.waitClock(menu.time + 2.0);
+    moments.menu = await game.picture('menu');
+    const writing = await openUppercaseB(game);
+    const named = await game.waitEvent('effect', 'sfx/huruf2.ogg', { since: game.trace.indexOf(writing) });
+    await game.waitClock(named.time + 0.5);
+    moments.letter = await game.picture('letter_b');
+
+    const letters = strokePoints('uppercase', [2, 3]);
+    await traceCharacter(game, letters['2']);
+    const star = await game.waitEvent('effect', 'sfx/star.ogg');
+    await game.waitClock(star.time + 0.5);
+    moments.star = await game.picture('star');
+
+    // C comes next; a scribble beside it is wrong and C comes back.
+    const next = await game.waitEvent('effect', 'sfx/huruf3.ogg');
+    await game.waitClock(next.time + 0.6);
+    await traceCharacter(game, letters['3'], [230, 0]);
+    const wrong = await game.waitEvent('effect', 'sfx/salah.ogg');
+    await game.waitEvent('effect', 'sfx/huruf3.ogg', { since: game.trace.indexOf(wrong) });
+    await game.waitClock((await game.clock()) + 0.5);
+
+    writeFileSync(join(paths.out, 'browser_road.trace'), game.trace.map((e) => e.line).join('\n') + '\n');
+    const script = await game.runnerScript();
+    writeFileSync(join(paths.out, 'browser_road.script'), script);
+    runner = runHeadless('road', script);
+  });
+  after(() => browser && browser.close());
+
+  test('the trace shows the road: menu, chooser, writing, the star, the wrong C and C again', () => {
+    const line = (kind, args) => game.trace.findIndex((e) => e.kind === kind && e.args === args);
+    const order = [line('scene', 'SceneMenu'), line('scene', 'ScenePlay02DialogPilihHuruf'),
+                   line('prefs', 'used2 1'), line('scene', 'ScenePlay02MenulisHurufBesar'),
+                   line('effect', 'sfx/star.ogg'), line('effect', 'sfx/huruf3.ogg'),
+                   line('effect', 'sfx/salah.ogg')];
+    assert.ok(order.every((index) => index >= 0), `missing a step:\n${order}`);
+    assert.deepEqual([...order].sort((a, b) => a - b), order);
+    assert.deepEqual(game.errors, []);
+  });
+
+  test('its scene, effect and prefs lines are the headless run of the same script, within a few frames', () => {
+    const kinds = new Set(['scene', 'effect', 'prefs']);
+    const pick = (trace) => trace.filter((e) => kinds.has(e.kind));
+    const browserLines = pick(game.trace);
+    const runnerLines = pick(runner.trace);
+    assert.deepEqual(browserLines.map((e) => `${e.kind} ${e.args}`), runnerLines.map((e) => `${e.kind} ${e.args}`));
+    // A browser frame here is several game frames long (software GL): an event comes at the
+    // first frame after its game time, up to one browser frame late; inputs are placed by the
+    // same rule. Six game frames cover both.
+    const late = browserLines.map((e, i) => Math.abs(e.time - runnerLines[i].time));
+    const worst = Math.max(...late);
+    writeFileSync(join(paths.out, 'trace_time_differences.txt'), late.map((d) => d.toFixed(3)).join('\n') + '\n');
+    assert.ok(worst <= 0.1, `the traces drift apart by ${worst.toFixed(3)} s`);
+  });
+
+  // The same moment of the game drawn by two GL implementations (ANGLE over SwiftShader here,
+  // Mesa for the runner). Still images come out within 1 of 255 (measured: the letter set up,
+  // max 1). What moves differs at its edges: the browser's clock is not a whole number of
+  // frames, so a pulsing or rotating image is up to half a frame further (measured: the menu's
+  // title and Play button, 0.8 % of the pixels over 24, mean 0.4; the star, 0.03 %, mean 1.3).
+  for (const name of ['menu', 'letter_b', 'star']) {
+    test(`the canvas at "${name}" is the runner's picture of that moment`, () => {
+      const key = name === 'letter_b' ? 'letter' : name;
+      const browserShot = moments[key].file;
+      const runnerShot = join(runner.folder, `${name}.png`);
+      const figures = comparePictures(browserShot, runnerShot, 24, join(paths.out, `diff_${name}.png`));
+      writeFileSync(join(paths.out, `diff_${name}.json`), JSON.stringify(figures) + '\n');
+      assert.equal(figures.width, DESIGN_WIDTH);
+      assert.equal(figures.height, DESIGN_HEIGHT);
+      assert.ok(figures.mean <= 1.5, `mean difference ${figures.mean}`);
+      assert.ok(figures.over <= 0.02, `${(figures.over * 100).toFixed(2)} % of the pixels differ by more than 24`);
+    });
+  }
+});

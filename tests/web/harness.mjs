@@ -1,0 +1,283 @@
+// What the browser tests share: the built page served on 127.0.0.1, Debian's Chromium driven by
+// playwright-core, a game page that reads the game's console trace and touches the canvas as a
+// finger or a mouse would, and the headless runner of the desktop build for comparison.
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { chromium } from 'playwright-core';
+import { serveFolder } from '../../tools/web-serve.mjs';
+
+export const DESIGN_WIDTH = 1024;
+export const DESIGN_HEIGHT = 768;
+const FRAME = 1 / 60;
+
+// Set by tests/web/run.sh.
+export const paths = {
+  web: resolve(process.env.MENULIS_WEB_DIR || 'build-web/web'),
+  desktop: resolve(process.env.MENULIS_DESKTOP_BUILD || 'build'),
+  out: resolve(process.env.MENULIS_WEB_TEST_OUT || 'build-web/browser-tests'),
+  chromium: process.env.MENULIS_CHROMIUM || '/usr/bin/chromium',
+};
+mkdirSync(paths.out, { recursive: true });
+
+// Chromium without a GPU: ANGLE over SwiftShader gives WebGL; sound plays without a gesture only
+// where a test asks for it.
+export function launchArgs({ autoplay = true } = {}) {
+  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio'];
+  if (autoplay) args.push('--autoplay-policy=no-user-gesture-required');
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return args;
+}
+
+export async function launchBrowser(options = {}) {
+  return chromium.launch({ executablePath: paths.chromium, args: launchArgs(options) });
+}
+
+// A profile folder that survives the browser, for stored values across restarts.
+export async function launchProfile(folder, options = {}) {
+  return chromium.launchPersistentContext(folder, {
+    executablePath: paths.chromium, args: launchArgs(options),
+    viewport: { width: DESIGN_WIDTH, height: DESIGN_HEIGHT }, ...options.context,
+  });
+}
+
+export function freshFolder(name) {
+  return mkdtempSync(join(tmpdir(), `menulis-web-${name}-`));
+}
+
+// The built folder on 127.0.0.1; stop() and start() again keep the same port (the same origin,
+// so the same IndexedDB and service worker).
+export class PageServer {
+  async start() {
+    this.server = await serveFolder(paths.web, { address: '127.0.0.1', port: this.port || 0 });
+    this.port = this.server.address().port;
+    return this;
+  }
+  url(query = '') { return `http://127.0.0.1:${this.port}/${query}`; }
+  async stop() {
+    if (!this.server) return;
+    const server = this.server;
+    this.server = null;
+    await new Promise((done) => { server.close(done); server.closeAllConnections(); });
+  }
+}
+
+const TRACE_LINE = /^(\d+\.\d{3}) (\S+)(?: (.*))?$/;
+
+export function parseTrace(text) {
+  const events = [];
+  for (const line of text.split('\n')) {
+    const match = TRACE_LINE.exec(line);
+    if (match) events.push({ time: Number(match[1]), kind: match[2], args: match[3] || '', line });
+  }
+  return events;
+}
+
+// One page of the game. Everything a test does to the game goes through real input events of
+// the browser, at places given in the game's design points (y up); each is also written down as
+// a line of a runner script with its time on the game's clock, so that the headless runner can
+// play the same script.
+export class GamePage {
+  constructor(page) {
+    this.page = page;
+    this.trace = [];
+    this.console = [];
+    this.script = [];
+    this.errors = [];
+    page.on('console', (message) => {
+      const text = message.text();
+      this.console.push(text);
+      const events = parseTrace(text);
+      if (events.length) this.trace.push(...events);
+    });
+    page.on('pageerror', (error) => this.errors.push(String(error)));
+  }
+
+  async open(url, { timeout = 90000 } = {}) {
+    this.trace = [];
+    this.script = [];
+    await this.page.goto(url);
+    await this.page.waitForFunction(() => window.menulis && window.menulis.firstFrameAt !== null,
+                                    null, { timeout });
+    this.box = await this.page.locator('#canvas').boundingBox();
+  }
+
+  clock() { return this.page.evaluate(() => Module._menulis_web_clock()); }
+  frames() { return this.page.evaluate(() => Module._menulis_web_frames()); }
+
+  // Resolves once the game's clock has reached `seconds`.
+  async waitClock(seconds, timeout = 60000) {
+    await this.page.waitForFunction((s) => Module._menulis_web_clock() >= s, seconds,
+                                    { polling: 'raf', timeout });
+  }
+
+  async waitFrames(count = 1) {
+    const target = (await this.frames()) + count;
+    await this.page.waitForFunction((n) => Module._menulis_web_frames() >= n, target,
+                                    { polling: 'raf', timeout: 30000 });
+  }
+
+  // Waits for a trace line "KIND ARGS" (args a string or a RegExp) after `since` lines.
+  async waitEvent(kind, args, { since = 0, timeout = 60000 } = {}) {
+    const matches = (event) => event.kind === kind &&
+      (args === undefined || (args instanceof RegExp ? args.test(event.args) : event.args === args));
+    const started = Date.now();
+    for (;;) {
+      const found = this.trace.slice(since).find(matches);
+      if (found) return found;
+      if (Date.now() - started > timeout) {
+        throw new Error(`no "${kind} ${args}" in the trace:\n` +
+                        this.trace.map((event) => event.line).join('\n'));
+      }
+      await new Promise((done) => setTimeout(done, 20));
+    }
+  }
+
+  toPage(x, y) {
+    return { x: this.box.x + (x * this.box.width) / DESIGN_WIDTH,
+             y: this.box.y + ((DESIGN_HEIGHT - y) * this.box.height) / DESIGN_HEIGHT };
+  }
+
+  async note(command) { this.script.push({ time: await this.clock(), command }); }
+
+  // A click: down, one frame, up.
+  async tap(x, y) {
+    const point = this.toPage(x, y);
+    await this.page.mouse.move(point.x, point.y);
+    await this.note(`down ${x} ${y} 0`);
+    await this.page.mouse.down();
+    await this.waitFrames(1);
+    await this.note(`up ${x} ${y} 0`);
+    await this.page.mouse.up();
+    await this.waitFrames(1);
+  }
+
+  async back() {
+    await this.note('back');
+    await this.page.keyboard.press('Escape');
+    await this.waitFrames(1);
+  }
+
+  // One finger along a polyline at constant speed, lifted at its end `seconds` after it went
+  // down: one move each frame, at the place the game's clock has reached.
+  async finger(seconds, points) {
+    const along = polyline(points);
+    const touch = await this.touchSession();
+    const send = async (type, [x, y]) => {
+      const point = this.toPage(x, y);
+      const name = { touchStart: 'down', touchMove: 'move', touchEnd: 'up' }[type];
+      await this.note(`${name} ${x.toFixed(1)} ${y.toFixed(1)} 1`);
+      return touch.send('Input.dispatchTouchEvent', {
+        type, touchPoints: type === 'touchEnd' ? [] : [{ x: point.x, y: point.y, id: 1 }],
+      });
+    };
+    const start = await this.clock();
+    await send('touchStart', points[0]);
+    for (;;) {
+      await this.waitFrames(1);
+      const elapsed = (await this.clock()) - start;
+      if (elapsed >= seconds) break;
+      await send('touchMove', along(elapsed / seconds));
+    }
+    await send('touchMove', points[points.length - 1]);
+    await send('touchEnd', points[points.length - 1]);
+    await this.waitFrames(1);
+  }
+
+  async touchSession() {
+    if (!this.cdp) {
+      this.cdp = await this.page.context().newCDPSession(this.page);
+      await this.cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+    }
+    return this.cdp;
+  }
+
+  // Holds the game still (the page reads as hidden: the game goes to the background and no
+  // frame advances), so that a picture belongs to one moment of the game's clock.
+  async setHidden(hidden) {
+    await this.note(hidden ? 'background' : 'foreground');
+    await this.page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    // Hidden, no game frame runs: one animation frame of the page is enough.
+    if (hidden) await this.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
+    else await this.waitFrames(1);
+  }
+
+  // The canvas as the browser shows it, at the game's clock; the game held still meanwhile.
+  async picture(name) {
+    await this.setHidden(true);
+    const time = await this.clock();
+    const file = join(paths.out, `browser_${name}.png`);
+    await this.page.screenshot({ path: file, clip: this.box });
+    await this.note(`shot ${name}`);
+    await this.setHidden(false);
+    return { file, time };
+  }
+
+  // The script as the runner reads it: each event at the game time it had here (the runner
+  // delivers an event at its next frame, as the page does), and frames up to the clock now.
+  async runnerScript() {
+    const lines = [];
+    let frame = 0;
+    const waitUntil = (time) => {
+      const frames = Math.round(time / FRAME) - frame;
+      if (frames > 0) lines.push(`wait ${(frames * FRAME).toFixed(5)}`);
+      frame += Math.max(0, frames);
+    };
+    for (const { time, command } of this.script) {
+      waitUntil(time);
+      lines.push(command);
+    }
+    waitUntil(await this.clock());
+    return lines.join('\n') + '\n';
+  }
+}
+
+// Point at fraction f (0..1) of the length along the polyline.
+export function polyline(points) {
+  const lengths = [0];
+  for (let i = 1; i < points.length; ++i) {
+    lengths.push(lengths[i - 1] + Math.hypot(points[i][0] - points[i - 1][0], points[i][1] - points[i - 1][1]));
+  }
+  const total = lengths[lengths.length - 1];
+  return (f) => {
+    const at = Math.min(Math.max(f, 0), 1) * total;
+    let i = 1;
+    while (i < points.length - 1 && lengths[i] < at) ++i;
+    const span = lengths[i] - lengths[i - 1] || 1;
+    const t = (at - lengths[i - 1]) / span;
+    return [points[i - 1][0] + (points[i][0] - points[i - 1][0]) * t,
+            points[i - 1][1] + (points[i][1] - points[i - 1][1]) * t];
+  };
+}
+
+// Runs the desktop build's headless runner on a script; returns its trace.
+export function runHeadless(name, script) {
+  const folder = join(paths.out, `headless_${name}`);
+  mkdirSync(folder, { recursive: true });
+  const scriptFile = join(folder, 'script.txt');
+  writeFileSync(scriptFile, script);
+  const output = execFileSync(join(paths.desktop, 'menulis'),
+    ['--headless', '--script', scriptFile, '--shots', folder, '--data-dir', freshFolder('runner')],
+    { encoding: 'utf8', maxBuffer: 64 << 20 });
+  writeFileSync(join(folder, 'trace.txt'), output);
+  return { trace: parseTrace(output), folder };
+}
+
+export function comparePictures(a, b, threshold, diff) {
+  const args = [join(new URL('.', import.meta.url).pathname, 'compare_pictures.py'),
+                a, b, String(threshold)];
+  if (diff) args.push(diff);
+  return JSON.parse(execFileSync('/usr/bin/python3', args, { encoding: 'utf8' }));
+}
+
+export function strokePoints(table, numbers) {
+  const here = new URL('.', import.meta.url).pathname;
+  return JSON.parse(execFileSync('/usr/bin/python3',
+    [join(here, 'stroke_points.py'), join(paths.desktop, 'assets', 'strokes', `${table}.strokes`),
+     ...numbers.map(String)], { encoding: 'utf8' }));
+}
