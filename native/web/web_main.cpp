@@ -96,6 +96,7 @@ struct Game {
     double lastNow = 0;     // ms, the page's clock
     double gameClock = 0;   // s, the sum of the frames' times
     long long frames = 0;
+    double gameMs = 0;      // time spent in the game's frames (its own thread's work), ms
     bool backAsked = false;  // the page's Back (the Android back gesture)
 };
 
@@ -128,6 +129,7 @@ void frame(void*) {
     game.writer.setFrame(std::llround(game.gameClock * 60.0));
     kapur::Director& director = kapur::Director::get();
     director.mainLoop(seconds);
+    game.gameMs += emscripten_get_now() - now;
     web::watchSoundDevice();
     ++game.frames;
     if (game.frames == 1) tellPage("first-frame");
@@ -187,6 +189,8 @@ EMSCRIPTEN_KEEPALIVE void menulis_web_back() {
 // For the page and its tests: frames run and the game's clock in seconds.
 EMSCRIPTEN_KEEPALIVE double menulis_web_frames() { return g_game ? double(g_game->frames) : 0.0; }
 EMSCRIPTEN_KEEPALIVE double menulis_web_clock() { return g_game ? g_game->gameClock : 0.0; }
+// The time the game's frames took so far, ms: what a frame costs the page's thread.
+EMSCRIPTEN_KEEPALIVE double menulis_web_game_ms() { return g_game ? g_game->gameMs : 0.0; }
 
 }  // extern "C"
 

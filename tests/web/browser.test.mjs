@@ -6,7 +6,7 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  DESIGN_HEIGHT, DESIGN_WIDTH, GamePage, PageServer, comparePictures, freshFolder, launchBrowser,
+  DESIGN_HEIGHT, DESIGN_WIDTH, GamePage, PageServer, closeBrowsers, comparePictures, freshFolder, launchBrowser,
   launchProfile, paths, runHeadless, strokePoints,
 } from './harness.mjs';
 
@@ -49,12 +49,16 @@ async function newGame(browser, viewport = { width: DESIGN_WIDTH, height: DESIGN
 
 const server = new PageServer();
 before(() => server.start());
-after(() => server.stop());
+after(async () => {
+  await closeBrowsers();
+  await server.stop();
+});
 
 describe('a child plays a letter', () => {
   let browser;
   let game;
   let runner;
+  let pageFrameSeconds;
   const moments = {};
   before(async () => {
     browser = await launchBrowser();
@@ -72,7 +76,7 @@ describe('a child plays a letter', () => {
     const letters = strokePoints('uppercase', [2, 3]);
     await traceCharacter(game, letters['2']);
     const star = await game.waitEvent('effect', 'sfx/star.ogg');
-    await game.waitClock(star.time + 0.5);
+    await game.waitClock(star.time + 1.0);
     moments.star = await game.picture('star');
 
     // C comes next; a scribble beside it is wrong and C comes back.
@@ -84,6 +88,7 @@ describe('a child plays a letter', () => {
     await game.waitClock((await game.clock()) + 0.5);
 
     writeFileSync(join(paths.out, 'browser_road.trace'), game.trace.map((e) => e.line).join('\n') + '\n');
+    pageFrameSeconds = (await game.clock()) / (await game.frames());
     const script = await game.runnerScript();
     writeFileSync(join(paths.out, 'browser_road.script'), script);
     runner = runHeadless('road', script);
@@ -107,20 +112,23 @@ describe('a child plays a letter', () => {
     const browserLines = pick(game.trace);
     const runnerLines = pick(runner.trace);
     assert.deepEqual(browserLines.map((e) => `${e.kind} ${e.args}`), runnerLines.map((e) => `${e.kind} ${e.args}`));
-    // A browser frame here is several game frames long (software GL): an event comes at the
-    // first frame after its game time, up to one browser frame late; inputs are placed by the
-    // same rule. Six game frames cover both.
+    // An event shows at the first page frame after its game time, and the page's frames are
+    // long here (software GL: 40-80 ms measured on a loaded machine), so the two traces may
+    // differ by one page frame: six game frames, or one and a half mean page frames on a slower
+    // machine. Measured: at most 0.083 s with 45 ms frames.
     const late = browserLines.map((e, i) => Math.abs(e.time - runnerLines[i].time));
     const worst = Math.max(...late);
+    const allowed = Math.max(0.1, 1.5 * pageFrameSeconds);
     writeFileSync(join(paths.out, 'trace_time_differences.txt'), late.map((d) => d.toFixed(3)).join('\n') + '\n');
-    assert.ok(worst <= 0.1, `the traces drift apart by ${worst.toFixed(3)} s`);
+    assert.ok(worst <= allowed, `the traces drift apart by ${worst.toFixed(3)} s (allowed ${allowed.toFixed(3)} s)`);
   });
 
   // The same moment of the game drawn by two GL implementations (ANGLE over SwiftShader here,
   // Mesa for the runner). Still images come out within 1 of 255 (measured: the letter set up,
   // max 1). What moves differs at its edges: the browser's clock is not a whole number of
-  // frames, so a pulsing or rotating image is up to half a frame further (measured: the menu's
-  // title and Play button, 0.8 % of the pixels over 24, mean 0.4; the star, 0.03 %, mean 1.3).
+  // frames, and the page's events come up to a page frame later, so a pulsing or fading image
+  // is a little further (measured: the menu's title and Play button, 0.6-1.1 % of the pixels
+  // over 24, mean 0.3-0.6; the star a second after it came, 0.1 %, mean 0.1).
   for (const name of ['menu', 'letter_b', 'star']) {
     test(`the canvas at "${name}" is the runner's picture of that moment`, () => {
       const key = name === 'letter_b' ? 'letter' : name;

@@ -11,6 +11,8 @@ import { serveFolder } from '../../tools/web-serve.mjs';
 export const DESIGN_WIDTH = 1024;
 export const DESIGN_HEIGHT = 768;
 const FRAME = 1 / 60;
+// Design points between two touch samples at most.
+const SAMPLE_SPACING = 6;
 
 // Set by tests/web/run.sh.
 export const paths = {
@@ -25,21 +27,36 @@ mkdirSync(paths.out, { recursive: true });
 // where a test asks for it.
 export function launchArgs({ autoplay = true } = {}) {
   const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio'];
-  if (autoplay) args.push('--autoplay-policy=no-user-gesture-required');
+  // Without a policy named, Chromium driven like this lets sound start by itself; the rule
+  // of a desktop Chromium is a touch, click or key on the page first.
+  args.push(autoplay ? '--autoplay-policy=no-user-gesture-required' : '--autoplay-policy=document-user-activation-required');
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return args;
 }
 
+// Every browser still open; a test file closes them all at its end, also after a failure.
+const openBrowsers = new Set();
+
+function opened(browser) {
+  openBrowsers.add(browser);
+  browser.on('close', () => openBrowsers.delete(browser));
+  return browser;
+}
+
+export async function closeBrowsers() {
+  for (const browser of [...openBrowsers]) await browser.close().catch(() => {});
+}
+
 export async function launchBrowser(options = {}) {
-  return chromium.launch({ executablePath: paths.chromium, args: launchArgs(options) });
+  return opened(await chromium.launch({ executablePath: paths.chromium, args: launchArgs(options) }));
 }
 
 // A profile folder that survives the browser, for stored values across restarts.
 export async function launchProfile(folder, options = {}) {
-  return chromium.launchPersistentContext(folder, {
+  return opened(await chromium.launchPersistentContext(folder, {
     executablePath: paths.chromium, args: launchArgs(options),
     viewport: { width: DESIGN_WIDTH, height: DESIGN_HEIGHT }, ...options.context,
-  });
+  }));
 }
 
 export function freshFolder(name) {
@@ -49,8 +66,9 @@ export function freshFolder(name) {
 // The built folder on 127.0.0.1; stop() and start() again keep the same port (the same origin,
 // so the same IndexedDB and service worker).
 export class PageServer {
+  constructor(folder = paths.web) { this.folder = folder; }
   async start() {
-    this.server = await serveFolder(paths.web, { address: '127.0.0.1', port: this.port || 0 });
+    this.server = await serveFolder(this.folder, { address: '127.0.0.1', port: this.port || 0 });
     this.port = this.server.address().port;
     return this;
   }
@@ -84,6 +102,7 @@ export class GamePage {
     this.trace = [];
     this.console = [];
     this.script = [];
+    this.unsettled = [];
     this.errors = [];
     page.on('console', (message) => {
       const text = message.text();
@@ -97,6 +116,7 @@ export class GamePage {
   async open(url, { timeout = 90000 } = {}) {
     this.trace = [];
     this.script = [];
+    this.unsettled = [];
     await this.page.goto(url);
     await this.page.waitForFunction(() => window.menulis && window.menulis.firstFrameAt !== null,
                                     null, { timeout });
@@ -104,6 +124,12 @@ export class GamePage {
   }
 
   clock() { return this.page.evaluate(() => Module._menulis_web_clock()); }
+
+  // Resolves once every preference write so far has reached IndexedDB.
+  async storeFlushed(count = 1) {
+    await this.page.waitForFunction((n) => Module.menulisStore && Module.menulisStore.flushes >= n &&
+                                      !Module.menulisStore.running, count, { timeout: 30000 });
+  }
   frames() { return this.page.evaluate(() => Module._menulis_web_frames()); }
 
   // Resolves once the game's clock has reached `seconds`.
@@ -116,6 +142,11 @@ export class GamePage {
     const target = (await this.frames()) + count;
     await this.page.waitForFunction((n) => Module._menulis_web_frames() >= n, target,
                                     { polling: 'raf', timeout: 30000 });
+    if (this.unsettled.length) {
+      const taken = (await this.clock()) - FRAME;
+      for (const entry of this.unsettled) entry.time = taken;
+      this.unsettled = [];
+    }
   }
 
   // Waits for a trace line "KIND ARGS" (args a string or a RegExp) after `since` lines.
@@ -139,7 +170,15 @@ export class GamePage {
              y: this.box.y + ((DESIGN_HEIGHT - y) * this.box.height) / DESIGN_HEIGHT };
   }
 
-  async note(command) { this.script.push({ time: await this.clock(), command }); }
+  // Writes an input down for the runner. An input the game takes at its next frame gets its
+  // time when that frame has run (waitFrames): the runner delivers it at its own next frame, so
+  // it goes in the script one frame before. Others (the page hidden or shown) take effect at
+  // once, at the clock now.
+  async note(command, { now = false } = {}) {
+    const entry = { time: now ? await this.clock() : null, command };
+    this.script.push(entry);
+    if (!now) this.unsettled.push(entry);
+  }
 
   // A click: down, one frame, up.
   async tap(x, y) {
@@ -160,7 +199,8 @@ export class GamePage {
   }
 
   // One finger along a polyline at constant speed, lifted at its end `seconds` after it went
-  // down: one move each frame, at the place the game's clock has reached.
+  // down. Each frame the finger moves to the place the game's clock has reached, through points
+  // at most SAMPLE_SPACING apart (a touch screen samples faster than a slow page draws).
   async finger(seconds, points) {
     const along = polyline(points);
     const touch = await this.touchSession();
@@ -172,15 +212,21 @@ export class GamePage {
         type, touchPoints: type === 'touchEnd' ? [] : [{ x: point.x, y: point.y, id: 1 }],
       });
     };
+    const length = along.length_;
+    const moveTo = async (from, to) => {
+      const steps = Math.max(1, Math.ceil(((to - from) * length) / SAMPLE_SPACING));
+      for (let i = 1; i <= steps; ++i) await send('touchMove', along(from + ((to - from) * i) / steps));
+    };
     const start = await this.clock();
     await send('touchStart', points[0]);
+    let done = 0;
     for (;;) {
       await this.waitFrames(1);
-      const elapsed = (await this.clock()) - start;
-      if (elapsed >= seconds) break;
-      await send('touchMove', along(elapsed / seconds));
+      const reached = Math.min(1, ((await this.clock()) - start) / seconds);
+      await moveTo(done, reached);
+      done = reached;
+      if (reached >= 1) break;
     }
-    await send('touchMove', points[points.length - 1]);
     await send('touchEnd', points[points.length - 1]);
     await this.waitFrames(1);
   }
@@ -196,7 +242,7 @@ export class GamePage {
   // Holds the game still (the page reads as hidden: the game goes to the background and no
   // frame advances), so that a picture belongs to one moment of the game's clock.
   async setHidden(hidden) {
-    await this.note(hidden ? 'background' : 'foreground');
+    await this.note(hidden ? 'background' : 'foreground', { now: true });
     await this.page.evaluate((h) => {
       Object.defineProperty(document, 'hidden', { value: h, configurable: true });
       Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
@@ -213,7 +259,7 @@ export class GamePage {
     const time = await this.clock();
     const file = join(paths.out, `browser_${name}.png`);
     await this.page.screenshot({ path: file, clip: this.box });
-    await this.note(`shot ${name}`);
+    await this.note(`shot ${name}`, { now: true });
     await this.setHidden(false);
     return { file, time };
   }
@@ -228,11 +274,12 @@ export class GamePage {
       if (frames > 0) lines.push(`wait ${(frames * FRAME).toFixed(5)}`);
       frame += Math.max(0, frames);
     };
+    const now = await this.clock();
     for (const { time, command } of this.script) {
-      waitUntil(time);
+      waitUntil(time === null ? now : time);
       lines.push(command);
     }
-    waitUntil(await this.clock());
+    waitUntil(now);
     return lines.join('\n') + '\n';
   }
 }
@@ -244,7 +291,7 @@ export function polyline(points) {
     lengths.push(lengths[i - 1] + Math.hypot(points[i][0] - points[i - 1][0], points[i][1] - points[i - 1][1]));
   }
   const total = lengths[lengths.length - 1];
-  return (f) => {
+  const pointAt = (f) => {
     const at = Math.min(Math.max(f, 0), 1) * total;
     let i = 1;
     while (i < points.length - 1 && lengths[i] < at) ++i;
@@ -253,6 +300,8 @@ export function polyline(points) {
     return [points[i - 1][0] + (points[i][0] - points[i - 1][0]) * t,
             points[i - 1][1] + (points[i][1] - points[i - 1][1]) * t];
   };
+  pointAt.length_ = total;
+  return pointAt;
 }
 
 // Runs the desktop build's headless runner on a script; returns its trace.

@@ -73,11 +73,15 @@
 
   // Sound: browsers start a page's audio context only from a touch, click or key. Effects asked
   // for before that are dropped; music that should play starts now.
+  let audioStarted = false;
   function unlockAudio() {
     const context = Module.SDL2 && Module.SDL2.audioContext;
-    if (!context || context.state === 'running') return;
+    if (!context || audioStarted) return;
+    audioStarted = true;
+    if (context.state === 'running') return;
+    console.log('Menulis: sound waits for this first touch (' + context.state + ')');
     if (Module._menulis_web_drop_early_effects) Module._menulis_web_drop_early_effects();
-    context.resume();
+    context.resume().then(() => console.log('Menulis: sound started'));
   }
   for (const type of ['pointerdown', 'touchstart', 'keydown']) {
     document.addEventListener(type, unlockAudio, { capture: true, passive: true });

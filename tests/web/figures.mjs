@@ -1,0 +1,103 @@
+// The web build's figures (not a test): download sizes, the time from navigation to the first
+// frame in headless Chromium, and what a frame of the busiest screens costs the page against the
+// desktop build's frame benchmarks measured in the same run.
+//   node tests/web/figures.mjs [WEB_DIR [DESKTOP_BUILD]]
+import { execFileSync } from 'node:child_process';
+import { readdirSync, readFileSync } from 'node:fs';
+import { join, relative } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { GamePage, PageServer, closeBrowsers, launchBrowser, paths } from './harness.mjs';
+
+const web = process.argv[2] || paths.web;
+const desktop = process.argv[3] || paths.desktop;
+
+function files(folder) {
+  return readdirSync(folder, { withFileTypes: true }).flatMap((entry) =>
+    entry.isDirectory() ? files(join(folder, entry.name)) : [join(folder, entry.name)]);
+}
+
+const kib = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
+let raw = 0;
+let packed = 0;
+console.log('file                      size   gzip -9');
+for (const file of files(web).sort()) {
+  const bytes = readFileSync(file);
+  const gzip = gzipSync(bytes, { level: 9 }).length;
+  raw += bytes.length;
+  packed += gzip;
+  console.log(`${relative(web, file).padEnd(24)} ${kib(bytes.length).padStart(9)} ${kib(gzip).padStart(9)}`);
+}
+console.log(`${'all'.padEnd(24)} ${kib(raw).padStart(9)} ${kib(packed).padStart(9)}`);
+
+const server = await new PageServer(web).start();
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// From navigation to the splash's first frame: a fresh profile each time (nothing cached), then
+// once more from the offline copy.
+const firstFrames = [];
+for (let run = 0; run < 3; ++run) {
+  const browser = await launchBrowser();
+  const game = new GamePage(await (await browser.newContext()).newPage());
+  await game.open(server.url('?nocache'));
+  firstFrames.push(await game.page.evaluate(() => menulis.firstFrameAt));
+  await browser.close();
+}
+console.log(`first frame after navigation: ${firstFrames.map((ms) => ms.toFixed(0)).join(', ')} ms (median ${median(firstFrames).toFixed(0)})`);
+
+// A frame's cost to the page's thread on the busy screens (the game's own work, as the desktop
+// benchmarks' CPU time is).
+async function frameCost(game, seconds) {
+  const read = () => game.page.evaluate(() => [Module._menulis_web_game_ms(), Module._menulis_web_frames()]);
+  const [ms0, frames0] = await read();
+  await game.waitClock((await game.clock()) + seconds);
+  const [ms1, frames1] = await read();
+  return (ms1 - ms0) / (frames1 - frames0);
+}
+
+const browser = await launchBrowser();
+const game = new GamePage(await (await browser.newContext({ hasTouch: true })).newPage());
+await game.open(server.url('?trace&nocache'));
+const web_ms = {};
+const menu = await game.waitEvent('scene', 'SceneMenu');
+await game.waitClock(menu.time + 1.5);
+await game.tap(512, 386);
+web_ms.menu_ring = await frameCost(game, 2);
+await game.tap(293, 336);
+const chooser = await game.waitEvent('scene', 'ScenePlay02DialogPilihHuruf');
+await game.waitClock(chooser.time + 1.5);
+web_ms.uppercase_chooser = await frameCost(game, 3);
+await game.tap(307, 532);
+const writing = await game.waitEvent('scene', 'ScenePlay02MenulisHurufBesar');
+await game.waitEvent('effect', 'sfx/huruf2.ogg', { since: game.trace.indexOf(writing) });
+web_ms.uppercase = await frameCost(game, 2);
+// Ink: long scribbles over the letter, then the frame with all that ink.
+const zigzag = [];
+for (let i = 0; i <= 40; ++i) zigzag.push([300 + (i % 2) * 420, 200 + i * 9]);
+for (let round = 0; round < 3; ++round) await game.finger(6, zigzag);
+web_ms.uppercase_with_ink = await frameCost(game, 2);
+await closeBrowsers();
+await server.stop();
+
+// The desktop build's frame benchmarks of the same screens, now.
+const bench = join(desktop, 'bench', 'game', 'game_bench');
+let desktop_ms = {};
+try {
+  const report = JSON.parse(execFileSync(bench, [
+    '--benchmark_filter=BM_ScreenFrame/(menu_ring|uppercase_chooser|uppercase)$|BM_WritingFrameWithInk',
+    '--benchmark_format=json', '--benchmark_min_time=0.5'], { encoding: 'utf8', maxBuffer: 16 << 20 }));
+  for (const run of report.benchmarks) {
+    const scale = { us: 1e-3, ms: 1, ns: 1e-6 }[run.time_unit];
+    desktop_ms[run.name.replace('BM_ScreenFrame/', '').replace('BM_WritingFrameWithInk/', 'ink_')] = run.cpu_time * scale;
+  }
+} catch (error) {
+  console.log(`no desktop benchmark (${bench}): ${error.message.split('\n')[0]}`);
+}
+console.log('screen                 page ms/frame   desktop CPU ms/frame   ratio');
+const pairs = { menu_ring: 'menu_ring', uppercase_chooser: 'uppercase_chooser', uppercase: 'uppercase',
+                uppercase_with_ink: 'ink_20000' };
+for (const [screen, benchName] of Object.entries(pairs)) {
+  const here = web_ms[screen];
+  const there = desktop_ms[benchName];
+  console.log(`${screen.padEnd(22)} ${here.toFixed(2).padStart(13)} ${there ? there.toFixed(2).padStart(22) : '-'.padStart(22)}` +
+              `   ${there ? (here / there).toFixed(1) + ' x' : '-'}`);
+}
