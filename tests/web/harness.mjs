@@ -165,6 +165,15 @@ export class GamePage {
     }
   }
 
+  // Waits for a console line of the page (not the trace) equal to `text`.
+  async waitConsole(text, timeout = 10000) {
+    const started = Date.now();
+    while (!this.console.includes(text)) {
+      if (Date.now() - started > timeout) throw new Error(`no "${text}" on the console:\n${this.console.join('\n')}`);
+      await new Promise((done) => setTimeout(done, 20));
+    }
+  }
+
   toPage(x, y) {
     return { x: this.box.x + (x * this.box.width) / DESIGN_WIDTH,
              y: this.box.y + ((DESIGN_HEIGHT - y) * this.box.height) / DESIGN_HEIGHT };

@@ -137,8 +137,7 @@ describe('sound', () => {
     game.box = await game.page.locator('#canvas').boundingBox();
     const sky = game.toPage(...SKY);
     await game.page.mouse.click(sky.x, sky.y);
-    assert.ok(game.console.some((line) => line === 'Menulis: sound waits for this first touch (suspended)'),
-              game.console.join('\n'));
+    await game.waitConsole('Menulis: sound waits for this first touch (suspended)');
     await game.page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null, { timeout: 10000 });
     // The theme is heard: a fraction of a second of samples above -40 dB.
     await game.page.waitForFunction(() => Module._menulis_web_audible_samples() > 8000, null, { timeout: 10000 });
@@ -230,6 +229,36 @@ async function waitForOfflineCopy(game) {
     return cached.length >= 9 ? names[0] : false;
   }, null, { timeout: 60000, polling: 250 }).then((handle) => handle.jsonValue());
 }
+
+describe('the Back key and the farewell', () => {
+  test('Escape is Back: the exit question, then the farewell ends the game', async () => {
+    const browser = await launchBrowser();
+    const game = new GamePage(await (await browser.newContext()).newPage());
+    await game.open(server.url('?trace&nocache'));
+    await menuReady(game);
+    await game.back();
+    await game.waitEvent('scene', 'SceneExit');
+    await game.waitClock((await game.clock()) + 1.2);
+    await game.tap(130, 720);
+    await game.waitEvent('scene', 'SceneBye');
+    await game.waitEvent('end');
+    await game.page.waitForFunction(() => menulis.ended === true, null, { timeout: 10000 });
+    assert.deepEqual(game.errors, []);
+    await browser.close();
+  });
+
+  test("the browser's back (Android's back gesture) is Back and stays on the page", async () => {
+    const browser = await launchBrowser();
+    const game = new GamePage(await (await browser.newContext()).newPage());
+    const address = server.url('?trace&nocache');
+    await game.open(address);
+    await menuReady(game);
+    await game.page.evaluate(() => history.back());
+    await game.waitEvent('scene', 'SceneExit');
+    assert.equal(game.page.url(), address);
+    await browser.close();
+  });
+});
 
 describe('the letterbox', () => {
   const windows = [
