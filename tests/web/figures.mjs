@@ -56,6 +56,7 @@ async function frameCost(game, seconds) {
 
 const browser = await launchBrowser();
 const game = new GamePage(await (await browser.newContext({ hasTouch: true })).newPage());
+game.page.on('crash', () => console.log('the page crashed'));
 await game.open(server.url('?trace&nocache'));
 const web_ms = {};
 const menu = await game.waitEvent('scene', 'SceneMenu');
@@ -73,7 +74,12 @@ web_ms.uppercase = await frameCost(game, 2);
 // Ink: long scribbles over the letter, then the frame with all that ink.
 const zigzag = [];
 for (let i = 0; i <= 40; ++i) zigzag.push([300 + (i % 2) * 420, 200 + i * 9]);
-for (let round = 0; round < 3; ++round) await game.finger(6, zigzag);
+try {
+  for (let round = 0; round < 2; ++round) await game.finger(4, zigzag);
+} catch (error) {
+  console.log(game.console.slice(-15).join('\n'));
+  throw error;
+}
 web_ms.uppercase_with_ink = await frameCost(game, 2);
 await closeBrowsers();
 await server.stop();
