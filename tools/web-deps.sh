@@ -29,7 +29,8 @@ done
 # The source packages, named by the desktop build's -dev packages: the web build then runs the
 # same library versions as the desktop one.
 sources="libsdl2:libsdl2-dev libsdl2-image:libsdl2-image-dev libsdl2-mixer:libsdl2-mixer-dev
-libsdl2-ttf:libsdl2-ttf-dev freetype:libfreetype-dev"
+libsdl2-ttf:libsdl2-ttf-dev freetype:libfreetype-dev zlib:zlib1g-dev libpng1.6:libpng-dev
+libogg:libogg-dev libvorbis:libvorbis-dev"
 pins=""
 key=""
 for entry in $sources; do
@@ -91,12 +92,26 @@ echo "web-deps: fetching the sources:$pins" >&2
 $sudo apt-get $apt_options -qq update >&2
 src=$work/src
 mkdir -p "$src"
-for pin in $pins; do
-  # A version the mirror no longer serves (a superseded security upload) falls back to the
-  # newest one it has.
+fetch() {  # fetch PACKAGE[=VERSION]: the source package into $src
   # shellcheck disable=SC2086
-  (cd "$src" && $sudo apt-get $apt_options -qq source --download-only "$pin" >&2) ||
-    (cd "$src" && $sudo apt-get $apt_options -qq source --download-only "${pin%%=*}" >&2)
+  (cd "$src" && $sudo apt-get $apt_options -qq source --download-only "$1" >/dev/null 2>&1)
+}
+for pin in $pins; do
+  package=${pin%%=*}
+  # A version the mirror no longer serves (a superseded security upload) falls back to the
+  # newest one it has, then to each older version its index lists, newest first: the index can
+  # name a security upload whose files the mirror does not have yet.
+  fetch "$pin" || fetch "$package" || {
+    # shellcheck disable=SC2086
+    for version in $(apt-cache $apt_options showsrc "$package" 2>/dev/null |
+                     sed -n 's/^Version: //p' | sort -r -V); do
+      fetch "$package=$version" && break
+    done
+  }
+  ls "$src"/"$package"_*.dsc >/dev/null 2>&1 || {
+    echo "web-deps: no source of $package could be fetched" >&2
+    exit 1
+  }
 done
 for dsc in "$src"/*.dsc; do
   # apt checked every file against the signed index; the keyring of the uploaders' own
@@ -142,7 +157,35 @@ if [ -f "$sdl_checks" ]; then sdl_cache="-C $sdl_checks"; fi
 # shellcheck disable=SC2086
 build SDL2 "$sdl_dir" $sdl_cache -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF
 
-build freetype "$(source_dir freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
+# zlib's own configure script: the CMake file of the dfsg tarball wants a Windows resource file
+# that the tarball leaves out.
+zlib_dir=$(source_dir zlib)
+echo "web-deps: building zlib" >&2
+(cd "$zlib_dir" && CFLAGS=-Os nice emconfigure ./configure --static --prefix="$stage" >"$work/zlib.log" 2>&1 &&
+  nice emmake make -j "$jobs" install >>"$work/zlib.log" 2>&1) || {
+  tail -n 40 "$work/zlib.log" >&2
+  echo "web-deps: building zlib failed (the log above)" >&2
+  exit 1
+}
+
+# libpng: the engine reads and writes its PNG files with it.
+build libpng "$(source_dir libpng1.6)" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
+  -DPNG_EXECUTABLES=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF -DZLIB_ROOT="$stage" \
+  -DZLIB_LIBRARY="$stage/lib/libz.a" -DZLIB_INCLUDE_DIR="$stage/include"
+
+# libogg and libvorbis: the engine decodes its effects with vorbisfile. CMake cannot read the
+# type sizes out of emcc's output, so they are given (wasm32: 2, 4, 8 bytes; long is 4).
+sizes=""
+for entry in INT16:2 UINT16:2 U_INT16:2 INT32:4 UINT32:4 U_INT32:4 INT64:8 UINT64:8 U_INT64:8 \
+             SHORT:2 INT:4 LONG:4 LONG_LONG:8; do
+  sizes="$sizes -DHAVE_${entry%%:*}_SIZE=TRUE -D${entry%%:*}_SIZE=${entry#*:}"
+done
+# shellcheck disable=SC2086
+build ogg "$(source_dir libogg)" -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF $sizes
+build vorbis "$(source_dir libvorbis)" -DBUILD_TESTING=OFF -DOGG_ROOT="$stage"
+
+# With the zlib above: its own copy inside FreeType would clash with it at link time.
+build freetype "$(source_dir freetype)" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
   -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 
 build SDL2_image "$(source_dir libsdl2-image)" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF \

@@ -33,3 +33,9 @@ add_subdirectory(native/web)
 get_target_property(menulis_gl_sources kapur_gl SOURCES)
 list(FILTER menulis_gl_sources EXCLUDE REGEX "headless_context\\.cpp$")
 set_property(TARGET kapur_gl PROPERTY SOURCES ${menulis_gl_sources})
+
+# The libraries' own dependencies, which their pkg-config files list only for static links
+# (Libs.private, Requires.private): the archives in link order.
+foreach(archive vorbisfile vorbis ogg png16 z)
+  target_link_libraries(menulis_web PRIVATE ${MENULIS_WEB_DEPS}/lib/lib${archive}.a)
+endforeach()

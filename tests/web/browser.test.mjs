@@ -108,7 +108,10 @@ describe('a child plays a letter', () => {
 
   test('its scene, effect and prefs lines are the headless run of the same script, within a few frames', () => {
     const kinds = new Set(['scene', 'effect', 'prefs']);
-    const pick = (trace) => trace.filter((e) => kinds.has(e.kind));
+    // The parents' progress counts characters per calendar day: the page has today's date, the
+    // runner a fixed one, so the day keys alone differ.
+    const dated = (e) => e.kind === 'prefs' && /^progress\.day/.test(e.args);
+    const pick = (trace) => trace.filter((e) => kinds.has(e.kind) && !dated(e));
     const browserLines = pick(game.trace);
     const runnerLines = pick(runner.trace);
     assert.deepEqual(browserLines.map((e) => `${e.kind} ${e.args}`), runnerLines.map((e) => `${e.kind} ${e.args}`));
