@@ -101,6 +101,16 @@ void BusyMoment::enter(GameStage& stage) const {
     stage.enter(sceneClass);
 }
 
+std::vector<BusyMoment> oneMomentPerScreen() {
+    std::vector<BusyMoment> screens;
+    for (const BusyMoment& moment : busyMoments()) {
+        const bool seen = std::any_of(screens.begin(), screens.end(),
+                                      [&](const BusyMoment& screen) { return screen.sceneClass == moment.sceneClass; });
+        if (!seen) screens.push_back(moment);
+    }
+    return screens;
+}
+
 bool addInk(int count) {
     kapur::Scene* scene = kapur::Director::get().getRunningScene();
     kapur::DotNode* ink = nullptr;

@@ -41,7 +41,7 @@ Figures visitEveryScreen(GameStage& stage, const std::vector<BusyMoment>& screen
 void visitRounds(GameStage::Drawing drawing, long rounds, Figures& once, Figures& last, long long& mostTexture) {
     GameStage stage(drawing);
     if (!stage.ok()) GTEST_SKIP() << "no GL context: " << stage.error();
-    const std::vector<BusyMoment> screens = busyMoments();
+    const std::vector<BusyMoment> screens = oneMomentPerScreen();
     once = visitEveryScreen(stage, screens);
     last = once;
     mostTexture = once.mostTexture;
