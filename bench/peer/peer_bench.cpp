@@ -13,6 +13,8 @@
 
 #include <time.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -24,10 +26,34 @@ namespace {
 
 constexpr int kRecordedFrames = 60;
 
+// With MENULIS_PEER_LIST set, the first recorded frame of every screen is listed on stderr:
+// what each item is, its area in design points and its corners' alpha, to see where the fill goes.
+void listFirstFrame(const BusyMoment& moment, const ExportedFrames& frames) {
+    if (!std::getenv("MENULIS_PEER_LIST") || frames.frames.empty()) return;
+    std::fprintf(stderr, "%s:\n", moment.name.c_str());
+    for (const ExportedItem& item : frames.frames.front()) {
+        const kapur::Vertex* v = item.v;
+        const double area = std::fabs((v[0].x * v[1].y - v[1].x * v[0].y) + (v[1].x * v[2].y - v[2].x * v[1].y) +
+                                      (v[2].x * v[3].y - v[3].x * v[2].y) + (v[3].x * v[0].y - v[0].x * v[3].y)) / 2;
+        const char* kind = item.kind == ExportedItem::Image ? "image" : item.kind == ExportedItem::Colour ? "colour" : "ink";
+        int width = 0, height = 0;
+        if (item.image >= 0) {
+            width = frames.images[size_t(item.image)].width;
+            height = frames.images[size_t(item.image)].height;
+        }
+        std::fprintf(stderr, "  %-6s %4d x %-4d area %8.0f alpha %3d %3d %3d %3d%s\n", kind, width, height,
+                     item.kind == ExportedItem::Ink ? 0.0 : area, v[0].a, v[1].a, v[2].a, v[3].a,
+                     item.scissored ? " scissored" : "");
+    }
+}
+
 const ExportedFrames& framesOf(const BusyMoment& moment) {
     static std::map<std::string, ExportedFrames> exported;
     auto found = exported.find(moment.name);
-    if (found == exported.end()) found = exported.emplace(moment.name, exportBusiestFrames(moment, kRecordedFrames)).first;
+    if (found == exported.end()) {
+        found = exported.emplace(moment.name, exportBusiestFrames(moment, kRecordedFrames)).first;
+        listFirstFrame(moment, found->second);
+    }
     return found->second;
 }
 

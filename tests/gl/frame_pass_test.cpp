@@ -80,7 +80,78 @@ TEST(FrameQuadsPlan, TheLastOpaqueScreenCoverWithoutAScissorHidesWhatCameBefore)
     EXPECT_FALSE(open.coversEverything(design)) << "the clear is still needed";
 }
 
+TEST(FrameQuadsPlan, BlackShadesOverTheCoverDarkenItAndOthersStay) {
+    const Size design{1024, 768};
+    auto screen = [](Color4B c) {
+        return std::vector<Vertex>{corner(0, 0, c), corner(1024, 0, c), corner(1024, 768, c), corner(0, 768, c)};
+    };
+    const Color4B white{255, 255, 255, 255}, shade{0, 0, 0, 100}, redShade{100, 0, 0, 100};
+    struct Case {
+        const char* what;
+        bool secondIsSolid;
+        Color4B second;
+        bool scissored;
+        size_t quadsLeft;
+        int coverRed;
+    };
+    const Case cases[] = {
+        {"a black shade folds in", true, shade, false, 1, 155},
+        {"a tinted layer adds colour: kept", true, redShade, false, 2, 255},
+        {"an image at alpha 100 is no colour layer: kept", false, shade, false, 2, 255},
+        {"a scissored shade covers part of the screen: kept", true, shade, true, 2, 255},
+    };
+    for (const Case& c : cases) {
+        FrameQuads frame;
+        frame.add(1, screen(white).data(), true);
+        PixelBox box{0, 0, 10, 10};
+        if (c.scissored) frame.setScissor(&box);
+        frame.add(1, screen(c.second).data(), false, c.secondIsSolid);
+        frame.foldShadesIntoCover(design);
+        ASSERT_EQ(frame.quads().size(), c.quadsLeft) << c.what;
+        EXPECT_EQ(frame.quads()[0].v[2].r, c.coverRed) << c.what;
+        EXPECT_EQ(frame.quads()[0].v[2].a, 255) << c.what;
+    }
+    FrameQuads twice;
+    twice.add(1, screen(white).data(), true);
+    twice.add(1, screen(shade).data(), false, true);
+    twice.add(1, screen(shade).data(), false, true);
+    twice.foldShadesIntoCover(design);
+    ASSERT_EQ(twice.quads().size(), 1u);
+    EXPECT_EQ(twice.quads()[0].v[0].g, 94) << "255 * 155 / 255 * 155 / 255, rounded at each step";
+}
+
 class FramePassTest : public HeadlessRender {};
+
+TEST_F(FramePassTest, AShadeOverTheBackgroundGivesItsPictureWithinOneStep) {
+    TextureHandle background(new Texture(makeImage(2, 2, {{200, 120, 40, 255}, {90, 250, 10, 255},
+                                                          {33, 66, 99, 255}, {255, 255, 255, 255}}), ""));
+    TextureHandle sprite(new Texture(makeImage(1, 1, {{255, 0, 0, 255}}), ""));
+    auto drawFrame = [&](int shadeAlpha) {
+        begin();
+        Vertex v[4];
+        makeQuad(0, 0, 1024, 768, {255, 255, 255, 255}, v);
+        renderer->drawQuad(background.get(), v);
+        colourQuad(0, 0, 1024, 768, {0, 0, 0, uint8_t(shadeAlpha)});
+        makeQuad(100, 100, 50, 50, {255, 255, 255, 255}, v);
+        renderer->drawQuad(sprite.get(), v);
+        return endAndRead();
+    };
+    const Image shaded = drawFrame(100);
+    const double filled = renderer->stats().filledPixels;
+    EXPECT_DOUBLE_EQ(filled, 1024.0 * 768 + 50 * 50) << "the shade is not a pass of its own";
+    for (const auto& at : {std::pair<int, int>{10, 700}, {1000, 700}, {10, 10}, {1000, 10}, {512, 384}}) {
+        const Rgba got = pixelAt(shaded, at.first, at.second);
+        // The same background under a shade drawn as its own blended layer, by hand.
+        const Rgba unshaded = [&] {
+            const Image plain = drawFrame(0);
+            return pixelAt(plain, at.first, at.second);
+        }();
+        const Rgba expected{(unshaded.r * 155 + 127) / 255, (unshaded.g * 155 + 127) / 255,
+                            (unshaded.b * 155 + 127) / 255, 255};
+        EXPECT_TRUE(colourNear(got, expected, 1)) << at.first << "," << at.second;
+    }
+    EXPECT_EQ(pixelAt(shaded, 120, 120), (Rgba{255, 0, 0, 255})) << "what comes after the shade is not shaded";
+}
 
 TEST_F(FramePassTest, HiddenAndInvisibleQuadsAreNotFilledAndThePictureIsTheSame) {
     TextureHandle opaque(new Texture(makeImage(2, 2, std::vector<Color4B>(4, {20, 90, 200, 255})), ""));

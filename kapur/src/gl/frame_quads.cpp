@@ -80,13 +80,14 @@ void FrameQuads::clear() {
     scissor_ = -1;
 }
 
-void FrameQuads::add(GLuint texture, const Vertex v[4], bool opaque) {
+void FrameQuads::add(GLuint texture, const Vertex v[4], bool opaque, bool solid) {
     if (showsNothing(v)) return;
     FrameQuad quad;
     quad.texture = texture;
     std::copy(v, v + 4, quad.v);
     quad.scissor = scissor_;
     quad.opaque = opaque;
+    quad.solid = solid;
     quads_.push_back(quad);
 }
 
@@ -109,6 +110,38 @@ size_t FrameQuads::firstShown(Size design) const {
         if (quad.opaque && quad.scissor < 0 && coversDesignArea(quad.v, design)) return i;
     }
     return 0;
+}
+
+namespace {
+
+// Alpha of a colour layer that only darkens (black, the same at every corner); 0 otherwise.
+int shadeAlpha(const FrameQuad& quad) {
+    const Vertex& first = quad.v[0];
+    if (!quad.solid || first.r || first.g || first.b || first.a == 255) return 0;
+    for (int i = 1; i < 4; ++i) {
+        if (quad.v[i].r || quad.v[i].g || quad.v[i].b || quad.v[i].a != first.a) return 0;
+    }
+    return first.a;
+}
+
+}  // namespace
+
+void FrameQuads::foldShadesIntoCover(Size design) {
+    if (!coversEverything(design)) return;
+    const size_t cover = firstShown(design);
+    size_t next = cover + 1;
+    for (; next < quads_.size(); ++next) {
+        const FrameQuad& shade = quads_[next];
+        const int alpha = shadeAlpha(shade);
+        if (!alpha || shade.scissor >= 0 || !coversDesignArea(shade.v, design)) break;
+        // Over an opaque pixel p the layer gives p * (255 - alpha) / 255: the cover's colour.
+        for (Vertex& corner : quads_[cover].v) {
+            corner.r = uint8_t((corner.r * (255 - alpha) + 127) / 255);
+            corner.g = uint8_t((corner.g * (255 - alpha) + 127) / 255);
+            corner.b = uint8_t((corner.b * (255 - alpha) + 127) / 255);
+        }
+    }
+    quads_.erase(quads_.begin() + long(cover) + 1, quads_.begin() + long(next));
 }
 
 bool FrameQuads::coversEverything(Size design) const {

@@ -24,6 +24,7 @@ struct FrameQuad {
     Vertex v[4];
     int scissor = -1;     // index into FrameQuads::scissors(), -1: no scissor
     bool opaque = false;  // every pixel it covers comes out fully opaque: blending is a no-op
+    bool solid = false;   // a colour quad: it samples white only
 };
 
 // True when the quad adds nothing with premultiplied blending: every corner's colour is
@@ -45,7 +46,7 @@ public:
     void dropQuads() { quads_.clear(); }
     bool empty() const { return quads_.empty(); }
     // Keeps the quad for the pass; one that shows nothing is dropped.
-    void add(GLuint texture, const Vertex v[4], bool opaque);
+    void add(GLuint texture, const Vertex v[4], bool opaque, bool solid = false);
     // The scissor for the quads added from now on (null: none).
     void setScissor(const PixelBox* box);
     // True when a kept quad samples `texture`: its contents must not change before the pass.
@@ -55,6 +56,10 @@ public:
     size_t firstShown(Size design) const;
     // True when the quads from firstShown on cover every pixel (the clear can be skipped).
     bool coversEverything(Size design) const;
+    // Translucent black colour layers over the whole design area right after the screen's
+    // opaque cover darken it: the cover takes their shade in its corners' colour and they are
+    // dropped (a full-screen blend less; the same pixels but for rounding, at most one step).
+    void foldShadesIntoCover(Size design);
 
     const std::vector<FrameQuad>& quads() const { return quads_; }
     const std::vector<PixelBox>& scissors() const { return scissors_; }

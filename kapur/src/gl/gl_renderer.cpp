@@ -513,6 +513,7 @@ struct GlRenderer::Device {
     // what lies under them.
     void drawFrameQuads() {
         boxFreedSinceFlush = false;
+        frameQuads.foldShadesIntoCover(design);
         const bool hidden = frameQuads.coversEverything(design);
         if (!passStarted && !hidden) {
             glClearColor(0, 0, 0, 1);
@@ -588,7 +589,7 @@ struct GlRenderer::Device {
         if (!page && !pages.empty() && pages.front().name) page = &pages.front();
         const bool opaque = v[0].a == 255 && v[1].a == 255 && v[2].a == 255 && v[3].a == 255;
         if (!page) {
-            addQuad(whiteTexture, v, opaque);
+            addQuad(whiteTexture, v, opaque, true);
             return;
         }
         Vertex white[4] = {v[0], v[1], v[2], v[3]};
@@ -596,13 +597,13 @@ struct GlRenderer::Device {
             corner.u = page->whiteU;
             corner.v = page->whiteV;
         }
-        addQuad(page->name, white, opaque);
+        addQuad(page->name, white, opaque, true);
     }
 
-    void addQuad(GLuint texture, const Vertex v[4], bool opaque) {
+    void addQuad(GLuint texture, const Vertex v[4], bool opaque, bool solid = false) {
         if (!frameOpen || !texture) return;
         batchTexture = texture;
-        frameQuads.add(texture, v, opaque);
+        frameQuads.add(texture, v, opaque, solid);
     }
 
     // -- dots ----------------------------------------------------------------------------
