@@ -34,13 +34,17 @@ public:
         const ExportedFrames& frames = *frames_;
         renderer_->beginFrame(frames.pixelWidth, frames.pixelHeight, frames.design);
         bool scissored = false;
+        kapur::Rect scissor;
         for (const ExportedItem& item : frames.frames[index]) {
-            if (item.scissored) {
+            const bool changed = item.scissor.x != scissor.x || item.scissor.y != scissor.y ||
+                                 item.scissor.width != scissor.width || item.scissor.height != scissor.height;
+            if (item.scissored && (!scissored || changed)) {
                 renderer_->setScissor(&item.scissor);
-            } else if (scissored) {
+            } else if (!item.scissored && scissored) {
                 renderer_->setScissor(nullptr);
             }
             scissored = item.scissored;
+            scissor = item.scissor;
             if (item.kind == ExportedItem::Image) {
                 renderer_->drawQuad(textures_[size_t(item.image)], item.v);
             } else if (item.kind == ExportedItem::Colour) {

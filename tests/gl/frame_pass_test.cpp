@@ -66,8 +66,11 @@ TEST(FrameQuadsPlan, TheLastOpaqueScreenCoverWithoutAScissorHidesWhatCameBefore)
     PixelBox box{0, 0, 5, 5};
     frame.setScissor(&box);
     frame.add(3, screen, true);   // 4: scissored, hides nothing
+    frame.setScissor(&box);
+    frame.add(3, small, true);    // the same box again: the same scissor, one batch with 4
     frame.setScissor(nullptr);
-    frame.add(1, screen, false);  // 5: not opaque, hides nothing
+    frame.add(1, screen, false);  // 6: not opaque, hides nothing
+    EXPECT_EQ(frame.quads()[4].scissor, frame.quads()[5].scissor);
     EXPECT_EQ(frame.firstShown(design), 2u);
     EXPECT_TRUE(frame.coversEverything(design));
     EXPECT_TRUE(frame.uses(3));

@@ -96,7 +96,10 @@ void FrameQuads::setScissor(const PixelBox* box) {
         scissor_ = -1;
         return;
     }
-    scissors_.push_back(*box);
+    // The same box again (clipping nodes one after another) keeps the quads in one batch.
+    const bool same = !scissors_.empty() && scissors_.back().x == box->x && scissors_.back().y == box->y &&
+                      scissors_.back().width == box->width && scissors_.back().height == box->height;
+    if (!same) scissors_.push_back(*box);
     scissor_ = int(scissors_.size()) - 1;
 }
 
