@@ -1,9 +1,11 @@
 #include "busy_moments.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "CustomVar.h"
+#include "RunnerHooks.h"
 #include "ScenePlay01MenulisAngkaHasil.h"
 #include "SceneMenu.h"
 #include "kapur/director.h"
@@ -60,6 +62,36 @@ void gridKeepBusy(GameStage& stage, long long frame) {
     stage.move({512, 300 + 200 * std::sin(phase * 2 * 3.14159265f)});
 }
 
+// Where the finger circles on a writing screen: round the character's centre, inside the
+// panel, so that the stroke begins where the canvas takes it.
+struct FingerPath {
+    kapur::Vec2 centre;
+    float radius = 0;
+    kapur::Vec2 at(long long frame) const {
+        const float turn = float(frame) * 0.06f;  // a turn in about 1.7 s, a child's pace
+        return {centre.x + radius * std::cos(turn), centre.y + radius * std::sin(turn)};
+    }
+};
+
+FingerPath g_finger;
+
+// Waits (at most 8 s) until the canvas takes a stroke, then puts a finger down on the panel.
+void fingerSettle(GameStage& stage) {
+    TracingCharacter character;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        if (characterBeingTraced(kapur::Director::get().getRunningScene(), character) && character.ready) break;
+        stage.runFrames(1);
+    }
+    const kapur::Rect panel = character.panelBox;
+    g_finger.centre = {panel.x + panel.width / 2, panel.y + panel.height / 2};
+    g_finger.radius = 0.3f * std::min(panel.width, panel.height);
+    stage.down(g_finger.at(0));
+    stage.runFrames(1);
+}
+
+// One sample a frame along the circle, the finger never lifted: ink is added every frame.
+void fingerKeepBusy(GameStage& stage, long long frame) { stage.move(g_finger.at(frame + 1)); }
+
 }  // namespace
 
 void BusyMoment::enter(GameStage& stage) const {
@@ -67,6 +99,16 @@ void BusyMoment::enter(GameStage& stage) const {
     CustomVar::kategoriSelected = CustomVar::VAR_MENULIS_BUAH;
     CustomVar::itemSelected = 1;
     stage.enter(sceneClass);
+}
+
+std::vector<BusyMoment> oneMomentPerScreen() {
+    std::vector<BusyMoment> screens;
+    for (const BusyMoment& moment : busyMoments()) {
+        const bool seen = std::any_of(screens.begin(), screens.end(),
+                                      [&](const BusyMoment& screen) { return screen.sceneClass == moment.sceneClass; });
+        if (!seen) screens.push_back(moment);
+    }
+    return screens;
 }
 
 bool addInk(int count) {
@@ -104,6 +146,11 @@ std::vector<BusyMoment> busyMoments() {
         {"fruit_chooser", "ScenePlay05PilihBuah"},
         {"animal_chooser", "ScenePlay06PilihHewan"},
         {"words", "ScenePlayMenulis", nullptr, nullptr, 10, true},
+        // A finger drawing on every writing screen: new ink in every frame.
+        {"digits_finger", "ScenePlay01MenulisAngka", fingerSettle, fingerKeepBusy, 10, true},
+        {"uppercase_finger", "ScenePlay02MenulisHurufBesar", fingerSettle, fingerKeepBusy, 10, true},
+        {"lowercase_finger", "ScenePlay03MenulisHurufKecil", fingerSettle, fingerKeepBusy, 10, true},
+        {"words_finger", "ScenePlayMenulis", fingerSettle, fingerKeepBusy, 10, true},
         {"app_grid_drag", "SceneCollection", gridSettle, gridKeepBusy},
         {"exit", "SceneExit"},
         {"setting", "SceneSetting"},

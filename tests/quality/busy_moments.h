@@ -41,8 +41,11 @@ struct BusyMoment {
 // For test names and failure messages.
 inline void PrintTo(const BusyMoment& moment, std::ostream* out) { *out << moment.name; }
 
-// Every screen the scene table has (screens not in the table are left out).
+// Every screen the scene table has (screens not in the table are left out); a writing screen
+// has two moments, the second with a finger drawing.
 std::vector<BusyMoment> busyMoments();
+// The first moment of every screen: each screen once, for visits round the game.
+std::vector<BusyMoment> oneMomentPerScreen();
 // Adds `count` ink dots along a spiral over the writing panel of the running scene's first
 // dot node; false when the scene has none.
 bool addInk(int count);

@@ -34,6 +34,7 @@ TEST_P(ContextLoss, PicturesAndInkSurviveRepeatedSurfaceRecreation) {
         if (moment.sceneClass != c.sceneClass) continue;
         moment.prepare(stage);
         prepared = true;
+        break;  // the screen's first moment: no finger on it
     }
     ASSERT_TRUE(prepared) << c.sceneClass << " is not in the scene table";
     if (c.inkDots > 0) {

@@ -154,6 +154,8 @@ kapur::Image GameStage::picture() {
     return out;
 }
 
+kapur::GlRenderer* GameStage::renderer() { return parts_->renderer.get(); }
+
 long long residentBytes() {
     std::FILE* statm = std::fopen("/proc/self/statm", "r");
     if (!statm) return 0;

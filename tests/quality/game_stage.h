@@ -11,6 +11,10 @@
 #include "kapur/renderer.h"
 #include "kapur/types.h"
 
+namespace kapur {
+class GlRenderer;
+}
+
 class GameStage {
 public:
     enum class Drawing { On, Off };
@@ -52,6 +56,8 @@ public:
     kapur::RenderStats stats() const;
     // Draws the running scene now and reads it back (empty with drawing off).
     kapur::Image picture();
+    // The renderer the frames go through (null with drawing off).
+    kapur::GlRenderer* renderer();
 
 private:
     struct Parts;

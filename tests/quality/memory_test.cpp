@@ -38,10 +38,12 @@ Figures visitEveryScreen(GameStage& stage, const std::vector<BusyMoment>& screen
     return figures;
 }
 
-void visitRounds(GameStage::Drawing drawing, long rounds, Figures& once, Figures& last, long long& mostTexture) {
+void visitRounds(GameStage::Drawing drawing, long rounds, Figures& once, Figures& last, long long& mostTexture,
+                 long long* residentAtStart = nullptr) {
     GameStage stage(drawing);
     if (!stage.ok()) GTEST_SKIP() << "no GL context: " << stage.error();
-    const std::vector<BusyMoment> screens = busyMoments();
+    if (residentAtStart) *residentAtStart = residentBytes();
+    const std::vector<BusyMoment> screens = oneMomentPerScreen();
     once = visitEveryScreen(stage, screens);
     last = once;
     mostTexture = once.mostTexture;
@@ -65,10 +67,15 @@ TEST(Memory, ResidentMemoryStaysWithinBudgetAndDoesNotGrowWithVisits) {
 TEST(Memory, TextureMemoryStaysWithinBudgetAndDoesNotGrowWithVisits) {
     const long rounds = std::min(environmentCount("MENULIS_MEMORY_ROUNDS", 2), 3L);
     Figures once, last;
-    long long mostTexture = 0;
-    visitRounds(GameStage::Drawing::On, rounds, once, last, mostTexture);
+    long long mostTexture = 0, residentAtStart = 0;
+    visitRounds(GameStage::Drawing::On, rounds, once, last, mostTexture, &residentAtStart);
     std::printf("textures: %lld MiB after 1 round, %lld MiB after %ld rounds, at most %lld MiB on a screen\n",
                 once.texture / kMiB, last.texture / kMiB, rounds, mostTexture / kMiB);
+    // The software rasteriser keeps its textures and framebuffers in this process: shown, not
+    // held to the budget, which is for the game's own memory.
+    std::printf("resident with the GL renderer: %lld MiB with the context open, %lld MiB after 1 round, "
+                "%lld MiB after %ld rounds\n",
+                residentAtStart / kMiB, once.resident / kMiB, last.resident / kMiB, rounds);
     EXPECT_LE(mostTexture, kTextureBudget);
     EXPECT_LE(last.texture, once.texture) << "texture memory grew with the visits";
 }

@@ -12,12 +12,15 @@ namespace {
 
 constexpr int kDrawCallBudget = 8;
 constexpr int kMeasuredFrames = 60;
+// Counting needs no pixels: a small framebuffer takes the same draw calls and uploads as the
+// full 1024 x 768 and costs a fraction of the fill (the design area is stretched onto it).
+constexpr int kCountingWidth = 128, kCountingHeight = 96;
 
 class ScreenBudget : public ::testing::TestWithParam<BusyMoment> {};
 
 TEST_P(ScreenBudget, BusiestMomentStaysWithinTheDrawCallsAndUploadsNothing) {
     const BusyMoment& moment = GetParam();
-    GameStage stage;
+    GameStage stage(GameStage::Drawing::On, kCountingWidth, kCountingHeight);
     if (!stage.ok()) GTEST_SKIP() << "no GL context: " << stage.error();
     moment.prepare(stage);
     ASSERT_EQ(stage.runningLayer(), moment.sceneClass);
@@ -92,7 +95,7 @@ void expectNothingLazy(const BusyMoment& moment, const Uploads& uploads) {
 
 TEST_P(ScreenBudget, NothingUploadsAfterTheFirstFrame) {
     const BusyMoment& moment = GetParam();
-    GameStage stage;
+    GameStage stage(GameStage::Drawing::On, kCountingWidth, kCountingHeight);
     if (!stage.ok()) GTEST_SKIP() << "no GL context: " << stage.error();
     const long long launched = stage.stats().totalTextureUploads;
     moment.enter(stage);
@@ -111,11 +114,11 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenBudget, ::testing::ValuesIn(busyMome
 // A lost context in the middle of the icons' round: the first frame in the new context uploads
 // what the menu shows and every icon still to come, and nothing uploads after it.
 TEST(MenuAfterALostContext, UploadsOnlyInTheFirstFrameInTheNewContext) {
-    GameStage stage;
+    GameStage stage(GameStage::Drawing::On, kCountingWidth, kCountingHeight);
     if (!stage.ok()) GTEST_SKIP() << "no GL context: " << stage.error();
     ASSERT_TRUE(stage.enter("SceneMenu"));
     stage.runSeconds(4.5);
-    stage.recreateSurface();
+    stage.recreateSurface(kCountingWidth, kCountingHeight);
     ASSERT_TRUE(stage.ok()) << stage.error();
     stage.runFrames(1);
     const long long restored = stage.stats().textureUploads;

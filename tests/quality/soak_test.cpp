@@ -46,7 +46,7 @@ void monkeyMinute(GameStage& stage, unsigned seed) {
 TEST(Soak, HoursOfPlayKeepMemoryFlatAndTheFrameClockExact) {
     const long minutes = environmentCount("MENULIS_SOAK_MINUTES", 20);
     GameStage stage(GameStage::Drawing::Off);
-    const std::vector<BusyMoment> screens = busyMoments();
+    const std::vector<BusyMoment> screens = oneMomentPerScreen();
     ASSERT_FALSE(screens.empty());
     // Every screen once, and at least the first hour of a long run (half of a short one).
     const long settleMinutes = std::max(long(screens.size()), std::min(60L, minutes / 2));

@@ -39,6 +39,9 @@ struct RenderStats {
     long long totalTextureUploads = 0;
     long long textureBytes = 0;  // pixels of the textures (and dot canvases) now resident
     long long deviceBytes = 0;   // what the device holds for them: whole atlas pages included
+    // This frame: pixels covered by the quads drawn into the framebuffer, each time one was
+    // drawn (divided by the framebuffer's pixels: the overdraw).
+    double filledPixels = 0;
 };
 
 class Renderer {

@@ -9,6 +9,7 @@
 
 #include "atlas_packer.h"
 #include "dot_canvas.h"
+#include "frame_quads.h"
 #include "gl_program.h"
 #include "kapur/log.h"
 #include "quad_stream.h"
@@ -42,6 +43,7 @@ struct ResidentTexture {
     GLuint name = 0;  // the page's texture, or the texture of its own
     AtlasBox box;     // page -1: a texture of its own, no border
     long long lastDrawnFrame = 0;  // or placed: a new image counts as drawn in its frame
+    bool opaque = false;  // every pixel's alpha is 255
     // Texture coordinates of the image inside `name`: u' = u0 + u * du, v' = v0 + v * dv.
     float u0 = 0, v0 = 0, du = 1, dv = 1;
 };
@@ -108,6 +110,22 @@ void setLinearClampParameters() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+bool everyPixelOpaque(const Image& image) {
+    for (size_t i = 3; i < image.pixels.size(); i += 4) {
+        if (image.pixels[i] != 255) return false;
+    }
+    return true;
+}
+
+// A quad of an opaque image comes out opaque when no corner lowers its alpha and it samples
+// the image alone (texture coordinates inside it; the border repeats its edge).
+bool drawsOpaque(const Vertex v[4]) {
+    for (int i = 0; i < 4; ++i) {
+        if (v[i].a != 255 || v[i].u < 0 || v[i].u > 1 || v[i].v < 0 || v[i].v > 1) return false;
+    }
+    return true;
+}
+
 uint8_t unpremultiply(uint8_t channel, uint8_t alpha) {
     if (alpha == 0) return 0;
     const int straight = (channel * 255 + alpha / 2) / alpha;
@@ -123,11 +141,11 @@ struct GlRenderer::Device {
     GLuint whiteTexture = 0;  // what colour quads sample
     QuadStream<Vertex> quads;
     QuadStream<DotVertex> dots;
-    GLuint batchTexture = 0;  // texture of the staged quads
+    GLuint batchTexture = 0;  // texture of the quad added last
     AtlasPacker packer{kAtlasPageSide};  // its side is set on the first frame
     std::vector<AtlasPage> pages;        // by packer page
     bool repackedThisFrame = false;  // every image not drawn yet this frame gave up its place
-    bool boxFreedSinceFlush = false;  // a new image may then land where a staged quad samples
+    bool boxFreedSinceFlush = false;  // a new image may then land where a kept quad samples
     GLint maxTextureSize = 0;  // pixels per side; the driver refuses larger images
     bool canvasRefused = false;  // said once in the log, not every frame
 
@@ -143,9 +161,23 @@ struct GlRenderer::Device {
     int pixelWidth = 0, pixelHeight = 0;
     Size design;
     float designToPixelX = 1, designToPixelY = 1;
-    bool scissorOn = false;
-    GLint scissorBox[4] = {0, 0, 0, 0};
+    FrameQuads frameQuads;  // the quads of this frame not drawn yet
+    bool passStarted = false;  // the frame's framebuffer was cleared (or fully covered)
     long long frameNumber = 0;
+    RecordedFrame* recording = nullptr;
+    bool recordingScissored = false;
+    Rect recordingScissor;
+
+    RecordedFrame::Item& record(RecordedFrame::Item::Kind kind, Texture* texture, const Vertex* v) {
+        RecordedFrame::Item item;
+        item.kind = kind;
+        item.texture = texture;
+        if (v) std::copy(v, v + 4, item.v);
+        item.scissored = recordingScissored;
+        item.scissor = recordingScissor;
+        recording->items.push_back(item);
+        return recording->items.back();
+    }
 
     RenderStats stats;
 
@@ -212,6 +244,7 @@ struct GlRenderer::Device {
         maxTextureSize = 0;
         quads.forgetBuffer();
         dots.forgetBuffer();
+        frameQuads.clear();
         textures.clear();
         canvases.clear();
         pages.clear();
@@ -231,7 +264,6 @@ struct GlRenderer::Device {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         if (pixelWidth > 0 && pixelHeight > 0) glViewport(0, 0, pixelWidth, pixelHeight);
-        scissorOn = false;
     }
 
     // -- textures ------------------------------------------------------------------------
@@ -462,6 +494,7 @@ struct GlRenderer::Device {
             stats.textureBytes += slot.bytes;
         }
         slot.lastDrawnFrame = frameNumber;
+        slot.opaque = everyPixelOpaque(image);
         uploadInto(slot, image);
         if (frameOpen) ++stats.textureUploads;
         ++stats.totalTextureUploads;
@@ -473,24 +506,67 @@ struct GlRenderer::Device {
     }
 
     // -- quads ---------------------------------------------------------------------------
-    void flushQuads() {
+    // Draws the quads kept so far. The first call of a frame clears the framebuffer, unless
+    // an opaque quad over the whole design area hides the clear. Quads that share a texture,
+    // a scissor and their need of blending go out as one draw call; opaque ones are drawn with
+    // blending off (the same pixels: their source alpha is one), so the device need not read
+    // what lies under them.
+    void drawFrameQuads() {
         boxFreedSinceFlush = false;
-        if (quads.empty()) return;
-        if (!quadProgram) {
-            quads.discard();
+        frameQuads.foldShadesIntoCover(design);
+        const bool hidden = frameQuads.coversEverything(design);
+        if (!passStarted && !hidden) {
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        passStarted = true;
+        const std::vector<FrameQuad>& all = frameQuads.quads();
+        if (all.empty() || !quadProgram) {
+            frameQuads.dropQuads();
             return;
         }
         glUseProgram(quadProgram);
         glUniform2f(quadDesignToClip, 2.0f / design.width, 2.0f / design.height);
         glUniform1i(quadSampler, 0);
-        glBindTexture(GL_TEXTURE_2D, batchTexture);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-        stats.drawCalls += quads.flush(bindQuadAttributes);
+        int boundScissor = -1;
+        bool blending = true;
+        for (size_t i = frameQuads.firstShown(design); i < all.size();) {
+            const FrameQuad& head = all[i];
+            const PixelBox* scissor = head.scissor >= 0 ? &frameQuads.scissors()[size_t(head.scissor)] : nullptr;
+            for (; i < all.size() && !quads.full(); ++i) {
+                const FrameQuad& quad = all[i];
+                if (quad.texture != head.texture || quad.scissor != head.scissor || quad.opaque != head.opaque) break;
+                quads.add(quad.v);
+                stats.filledPixels += coveredPixels(quad.v, designToPixelX, designToPixelY, pixelWidth, pixelHeight,
+                                                    scissor);
+            }
+            if (head.scissor != boundScissor) {
+                if (!scissor) {
+                    glDisable(GL_SCISSOR_TEST);
+                } else {
+                    glScissor(scissor->x, scissor->y, scissor->width, scissor->height);
+                    if (boundScissor < 0) glEnable(GL_SCISSOR_TEST);
+                }
+                boundScissor = head.scissor;
+            }
+            if (head.opaque == blending) {
+                if (head.opaque) glDisable(GL_BLEND);
+                else glEnable(GL_BLEND);
+                blending = !head.opaque;
+            }
+            glBindTexture(GL_TEXTURE_2D, head.texture);
+            stats.drawCalls += quads.flush(bindQuadAttributes);
+        }
+        // Dots go into their canvases with the default state: blending on, no scissor.
+        if (!blending) glEnable(GL_BLEND);
+        if (boundScissor >= 0) glDisable(GL_SCISSOR_TEST);
+        frameQuads.dropQuads();
     }
 
-    // Before a texture's contents change or it is deleted, quads already staged with it go out.
+    // Before a texture's contents change or it is deleted, kept quads that sample it are drawn.
     void flushQuadsUsing(GLuint name) {
-        if (name == batchTexture) flushQuads();
+        if (frameOpen && frameQuads.uses(name)) drawFrameQuads();
     }
 
     // A quad of a resident texture: its texture coordinates moved into the texture's place.
@@ -500,7 +576,7 @@ struct GlRenderer::Device {
             corner.u = slot.u0 + corner.u * slot.du;
             corner.v = slot.v0 + corner.v * slot.dv;
         }
-        addQuad(slot.name, placed);
+        addQuad(slot.name, placed, slot.opaque && drawsOpaque(v));
     }
 
     // Colour quads sample the white block of the page being batched (or of the first page),
@@ -511,8 +587,9 @@ struct GlRenderer::Device {
             if (candidate.name && candidate.name == batchTexture) page = &candidate;
         }
         if (!page && !pages.empty() && pages.front().name) page = &pages.front();
+        const bool opaque = v[0].a == 255 && v[1].a == 255 && v[2].a == 255 && v[3].a == 255;
         if (!page) {
-            addQuad(whiteTexture, v);
+            addQuad(whiteTexture, v, opaque, true);
             return;
         }
         Vertex white[4] = {v[0], v[1], v[2], v[3]};
@@ -520,16 +597,13 @@ struct GlRenderer::Device {
             corner.u = page->whiteU;
             corner.v = page->whiteV;
         }
-        addQuad(page->name, white);
+        addQuad(page->name, white, opaque, true);
     }
 
-    void addQuad(GLuint texture, const Vertex v[4]) {
+    void addQuad(GLuint texture, const Vertex v[4], bool opaque, bool solid = false) {
         if (!frameOpen || !texture) return;
-        if (texture != batchTexture || quads.full()) {
-            flushQuads();
-            batchTexture = texture;
-        }
-        quads.add(v);
+        batchTexture = texture;
+        frameQuads.add(texture, v, opaque, solid);
     }
 
     // -- dots ----------------------------------------------------------------------------
@@ -571,8 +645,9 @@ struct GlRenderer::Device {
         }
         if (!clear && canvas.drawnCount == list.dots.size()) return &canvas;
 
+        // A quad kept from earlier in this frame may show the canvas as it is now.
+        flushQuadsUsing(canvas.texture);
         glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer);
-        if (scissorOn) glDisable(GL_SCISSOR_TEST);  // the scissor applies to the composite only
         if (clear) {
             glClearColor(0, 0, 0, 0);
             glClear(GL_COLOR_BUFFER_BIT);
@@ -584,7 +659,6 @@ struct GlRenderer::Device {
         drawDotsIntoCanvas(list, canvas.drawnCount, toScene, canvas);
         canvas.drawnCount = list.dots.size();
         glBindFramebuffer(GL_FRAMEBUFFER, GLuint(targetFramebuffer));
-        if (scissorOn) glEnable(GL_SCISSOR_TEST);
         return &canvas;
     }
 
@@ -633,6 +707,9 @@ void GlRenderer::beginFrame(int pixelWidth, int pixelHeight, Size designSize) {
     d.frameOpen = pixelWidth > 0 && pixelHeight > 0 && designSize.width > 0 && designSize.height > 0;
     d.stats.drawCalls = 0;
     d.stats.textureUploads = 0;
+    d.stats.filledPixels = 0;
+    if (d.recording) d.recording->items.clear();
+    d.recordingScissored = false;
     d.repackedThisFrame = false;
     if (!d.frameOpen) return;
     ++d.frameNumber;
@@ -648,23 +725,33 @@ void GlRenderer::beginFrame(int pixelWidth, int pixelHeight, Size designSize) {
     glEnableVertexAttribArray(kPositionAttribute);
     glEnableVertexAttribArray(kCoordinateAttribute);
     glEnableVertexAttribArray(kColourAttribute);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // The clear waits for the pass: the canvases take their dots before the frame is drawn.
+    d.frameQuads.clear();
+    d.passStarted = false;
 }
 
 void GlRenderer::drawQuad(Texture* texture, const Vertex v[4]) {
     if (!texture || !device_->frameOpen) return;
+    if (device_->recording) device_->record(RecordedFrame::Item::Image, texture, v);
     if (const ResidentTexture* slot = device_->residentTexture(*texture)) device_->addTexturedQuad(*slot, v);
 }
 
 void GlRenderer::drawColourQuad(const Vertex v[4]) {
-    if (device_->frameOpen) device_->addColourQuad(v);
+    if (!device_->frameOpen) return;
+    if (device_->recording) device_->record(RecordedFrame::Item::Colour, nullptr, v);
+    device_->addColourQuad(v);
 }
 
 void GlRenderer::drawDots(DotList& list, const Affine& toScene, uint8_t opacity) {
     Device& d = *device_;
     if (!d.frameOpen || list.dots.empty() || opacity == 0) return;
-    d.flushQuads();
+    if (d.recording) {
+        RecordedFrame::Item& item = d.record(RecordedFrame::Item::Ink, nullptr, nullptr);
+        item.dots = &list;
+        item.dotCount = list.dots.size();
+        item.toScene = toScene;
+        item.opacity = opacity;
+    }
     DotCanvas* canvas = d.updateCanvas(list, toScene);
     if (!canvas || !canvas->hasInk) return;
     // Only the box around the ink goes to the frame: most of the canvas is empty, and
@@ -679,41 +766,43 @@ void GlRenderer::drawDots(DotList& list, const Affine& toScene, uint8_t opacity)
                                  {right, bottom, u1, v0, opacity, opacity, opacity, opacity},
                                  {right, top, u1, v1, opacity, opacity, opacity, opacity},
                                  {left, top, u0, v1, opacity, opacity, opacity, opacity}};
-    d.addQuad(canvas->texture, composite);
+    d.addQuad(canvas->texture, composite, false);
 }
 
 void GlRenderer::setScissor(const Rect* designRect) {
     Device& d = *device_;
     if (!d.frameOpen) return;
-    d.flushQuads();
+    d.recordingScissored = designRect != nullptr;
+    if (designRect) d.recordingScissor = *designRect;
     if (!designRect) {
-        glDisable(GL_SCISSOR_TEST);
-        d.scissorOn = false;
+        d.frameQuads.setScissor(nullptr);
         return;
     }
     const GLint left = GLint(std::lround(designRect->x * d.designToPixelX));
     const GLint bottom = GLint(std::lround(designRect->y * d.designToPixelY));
     const GLint right = GLint(std::lround((designRect->x + designRect->width) * d.designToPixelX));
     const GLint top = GLint(std::lround((designRect->y + designRect->height) * d.designToPixelY));
-    d.scissorBox[0] = left;
-    d.scissorBox[1] = bottom;
-    d.scissorBox[2] = right > left ? right - left : 0;
-    d.scissorBox[3] = top > bottom ? top - bottom : 0;
-    glScissor(d.scissorBox[0], d.scissorBox[1], d.scissorBox[2], d.scissorBox[3]);
-    glEnable(GL_SCISSOR_TEST);
-    d.scissorOn = true;
+    PixelBox box;
+    box.x = left;
+    box.y = bottom;
+    box.width = right > left ? right - left : 0;
+    box.height = top > bottom ? top - bottom : 0;
+    d.frameQuads.setScissor(&box);
 }
 
 void GlRenderer::endFrame() {
     Device& d = *device_;
     if (!d.frameOpen) return;
-    d.flushQuads();
+    d.drawFrameQuads();
     d.restorePrepared();
     d.freeIdleCanvases();
     d.releaseEmptyPages();
-    if (d.scissorOn) glDisable(GL_SCISSOR_TEST);
-    d.scissorOn = false;
     d.frameOpen = false;
+}
+
+void GlRenderer::recordFrames(RecordedFrame* into) {
+    device_->recording = into;
+    if (into) into->items.clear();
 }
 
 void GlRenderer::prepareTextures(const std::vector<Texture*>& textures) {

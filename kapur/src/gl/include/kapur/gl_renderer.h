@@ -12,6 +12,11 @@
 // list is kept in a framebuffer-sized canvas texture to which only new dots are added, so ink
 // costs the same per frame however much of it there is.
 //
+// A frame's quads are kept until endFrame and drawn in one pass: new dots go into their
+// canvases first (the frame never switches render targets in its middle), quads that add
+// nothing are dropped, what an opaque quad over the whole screen hides (the clear too) is not
+// drawn, and opaque quads are drawn with blending off.
+//
 // Textures upload on first use (or when prepared) and again when dirty; file textures then
 // drop their pixels (a file texture this renderer never uploaded is decoded again from its
 // source). Dot canvases that go unused for half a second are freed and redrawn from the list
@@ -23,10 +28,30 @@
 #pragma once
 #include <memory>
 
+#include <vector>
+
 #include "kapur/renderer.h"
 #include "kapur/texture.h"
 
 namespace kapur {
+
+// What one frame gave the renderer, in its order, so that the very same frame can be drawn
+// again elsewhere (the benchmarks draw it through another renderer to compare).
+struct RecordedFrame {
+    struct Item {
+        enum Kind { Image, Colour, Ink };
+        Kind kind = Colour;
+        Texture* texture = nullptr;  // Image
+        Vertex v[4] = {};            // Image and Colour, as given
+        DotList* dots = nullptr;     // Ink: the list, its first dotCount dots, as drawDots got them
+        size_t dotCount = 0;
+        Affine toScene;
+        uint8_t opacity = 255;
+        bool scissored = false;  // the scissor in design points when the item was given
+        Rect scissor;
+    };
+    std::vector<Item> items;
+};
 
 class GlRenderer : public Renderer, public TextureReleaseListener {
 public:
@@ -56,6 +81,11 @@ public:
     RenderStats stats() const override;
 
     void textureReleased(Texture& texture) override;
+
+    // From the next frame on, every frame's items are written into `frame` (emptied at each
+    // beginFrame) until this is called with null. The pointers in it are the caller's to keep
+    // alive.
+    void recordFrames(RecordedFrame* frame);
 
 private:
     struct Device;

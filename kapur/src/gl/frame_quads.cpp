@@ -1,0 +1,156 @@
+#include "frame_quads.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kapur {
+namespace {
+
+struct Point {
+    double x, y;
+};
+
+// One step of clipping a convex polygon to a half-plane: keeps the points where
+// inside(p) >= 0, with `inside` linear along every edge.
+template <class Inside>
+std::vector<Point> clipTo(const std::vector<Point>& polygon, Inside inside) {
+    std::vector<Point> out;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Point a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        const double da = inside(a), db = inside(b);
+        if (da >= 0) out.push_back(a);
+        if ((da >= 0) != (db >= 0)) {
+            const double t = da / (da - db);
+            out.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+        }
+    }
+    return out;
+}
+
+double area(const std::vector<Point>& polygon) {
+    double twice = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Point a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::fabs(twice) / 2;
+}
+
+}  // namespace
+
+bool showsNothing(const Vertex v[4]) {
+    for (int i = 0; i < 4; ++i) {
+        if (v[i].r || v[i].g || v[i].b || v[i].a) return false;
+    }
+    return true;
+}
+
+bool coversDesignArea(const Vertex v[4], Size design) {
+    // Corners in order round the rectangle: either the first edge is horizontal or vertical.
+    const bool alongX = v[0].y == v[1].y && v[1].x == v[2].x && v[2].y == v[3].y && v[3].x == v[0].x;
+    const bool alongY = v[0].x == v[1].x && v[1].y == v[2].y && v[2].x == v[3].x && v[3].y == v[0].y;
+    if (!alongX && !alongY) return false;
+    const float left = std::min(v[0].x, v[2].x), right = std::max(v[0].x, v[2].x);
+    const float bottom = std::min(v[0].y, v[2].y), top = std::max(v[0].y, v[2].y);
+    return left <= 0 && bottom <= 0 && right >= design.width && top >= design.height;
+}
+
+double coveredPixels(const Vertex v[4], float toPixelX, float toPixelY, int pixelWidth, int pixelHeight,
+                     const PixelBox* scissor) {
+    double left = 0, bottom = 0, right = pixelWidth, top = pixelHeight;
+    if (scissor) {
+        left = std::max(left, double(scissor->x));
+        bottom = std::max(bottom, double(scissor->y));
+        right = std::min(right, double(scissor->x + scissor->width));
+        top = std::min(top, double(scissor->y + scissor->height));
+    }
+    if (!(left < right && bottom < top)) return 0;
+    std::vector<Point> polygon;
+    for (int i = 0; i < 4; ++i) polygon.push_back({double(v[i].x) * toPixelX, double(v[i].y) * toPixelY});
+    polygon = clipTo(polygon, [&](Point p) { return p.x - left; });
+    polygon = clipTo(polygon, [&](Point p) { return right - p.x; });
+    polygon = clipTo(polygon, [&](Point p) { return p.y - bottom; });
+    polygon = clipTo(polygon, [&](Point p) { return top - p.y; });
+    return polygon.size() < 3 ? 0 : area(polygon);
+}
+
+void FrameQuads::clear() {
+    quads_.clear();
+    scissors_.clear();
+    scissor_ = -1;
+}
+
+void FrameQuads::add(GLuint texture, const Vertex v[4], bool opaque, bool solid) {
+    if (showsNothing(v)) return;
+    FrameQuad quad;
+    quad.texture = texture;
+    std::copy(v, v + 4, quad.v);
+    quad.scissor = scissor_;
+    quad.opaque = opaque;
+    quad.solid = solid;
+    quads_.push_back(quad);
+}
+
+void FrameQuads::setScissor(const PixelBox* box) {
+    if (!box) {
+        scissor_ = -1;
+        return;
+    }
+    // The same box again (clipping nodes one after another) keeps the quads in one batch.
+    const bool same = !scissors_.empty() && scissors_.back().x == box->x && scissors_.back().y == box->y &&
+                      scissors_.back().width == box->width && scissors_.back().height == box->height;
+    if (!same) scissors_.push_back(*box);
+    scissor_ = int(scissors_.size()) - 1;
+}
+
+bool FrameQuads::uses(GLuint texture) const {
+    return std::any_of(quads_.begin(), quads_.end(), [&](const FrameQuad& q) { return q.texture == texture; });
+}
+
+size_t FrameQuads::firstShown(Size design) const {
+    for (size_t i = quads_.size(); i-- > 0;) {
+        const FrameQuad& quad = quads_[i];
+        if (quad.opaque && quad.scissor < 0 && coversDesignArea(quad.v, design)) return i;
+    }
+    return 0;
+}
+
+namespace {
+
+// Alpha of a colour layer that only darkens (black, the same at every corner); 0 otherwise.
+int shadeAlpha(const FrameQuad& quad) {
+    const Vertex& first = quad.v[0];
+    if (!quad.solid || first.r || first.g || first.b || first.a == 255) return 0;
+    for (int i = 1; i < 4; ++i) {
+        if (quad.v[i].r || quad.v[i].g || quad.v[i].b || quad.v[i].a != first.a) return 0;
+    }
+    return first.a;
+}
+
+}  // namespace
+
+void FrameQuads::foldShadesIntoCover(Size design) {
+    if (!coversEverything(design)) return;
+    const size_t cover = firstShown(design);
+    size_t next = cover + 1;
+    for (; next < quads_.size(); ++next) {
+        const FrameQuad& shade = quads_[next];
+        const int alpha = shadeAlpha(shade);
+        if (!alpha || shade.scissor >= 0 || !coversDesignArea(shade.v, design)) break;
+        // Over an opaque pixel p the layer gives p * (255 - alpha) / 255: the cover's colour.
+        for (Vertex& corner : quads_[cover].v) {
+            corner.r = uint8_t((corner.r * (255 - alpha) + 127) / 255);
+            corner.g = uint8_t((corner.g * (255 - alpha) + 127) / 255);
+            corner.b = uint8_t((corner.b * (255 - alpha) + 127) / 255);
+        }
+    }
+    quads_.erase(quads_.begin() + long(cover) + 1, quads_.begin() + long(next));
+}
+
+bool FrameQuads::coversEverything(Size design) const {
+    if (quads_.empty()) return false;
+    const FrameQuad& first = quads_[firstShown(design)];
+    return first.opaque && first.scissor < 0 && coversDesignArea(first.v, design);
+}
+
+}  // namespace kapur
