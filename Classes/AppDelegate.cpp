@@ -16,10 +16,10 @@ AppDelegate::~AppDelegate() = default;
 bool AppDelegate::applicationDidFinishLaunching() {
     musicPaused = false;
     kapur::Director& director = kapur::Director::get();
-    director.setView(&kapur::View::shared());
+    director.setView(&kapur::View::get());
     director.setDisplayStats(false);
     director.setAnimationInterval(kFrameInterval);
-    kapur::View::shared().setDesignResolutionSize(kDesignWidth, kDesignHeight,
+    kapur::View::get().setDesignResolutionSize(kDesignWidth, kDesignHeight,
                                                   kapur::ResolutionPolicy::ExactFit);
     director.runWithScene(SceneSplash::scene());
     return true;

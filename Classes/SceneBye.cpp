@@ -40,7 +40,7 @@ bool SceneBye::init() {
     setTouchEnabled(true);
     setKeypadEnabled(true);
 
-    sheet = kapur::TextureCache::shared().addImage("gfx/ZumiraBye.png");
+    sheet = kapur::TextureCache::get().addImage("gfx/ZumiraBye.png");
     mascot = kapur::Sprite::createWithTexture(sheet, frameRect(1));
     mascot->setPosition(kCentre);
     mascot->setScale(0);

@@ -23,7 +23,7 @@ const kapur::Vec2 kPanelAt{512, 352};
 const kapur::Vec2 kTitleAt{512, 712};
 const kapur::Vec2 kBackAt{964, 709};
 const char* const kFont = "fonts/Dimbo.ttf";
-const kapur::Color4B kInk{93, 56, 137, 255};  // the panel's words, a darker purple
+const kapur::Colour4B kInk{93, 56, 137, 255};  // the panel's words, a darker purple
 
 // Characters: 13 to a row, 62 apart from x = 190; words 10 to a row, 84 apart from x = 200.
 constexpr float kCharacterX0 = 190, kCharacterStep = 62;
@@ -91,7 +91,7 @@ void SceneKemajuan::addCells() {
         cell.stars = ProgressRecord::stars(counts);
         cell.oftenWrong = ProgressRecord::oftenWrong(counts);
         kapur::Label* label = kapur::Label::create(cell.text, kFont, size, {kWordStep, size * 1.4f});
-        label->setColor(kInk);
+        label->setColour(kInk);
         label->setPosition(at);
         addChild(label);
         cell.starStrip = spriteAt("gfx/Bintang" + std::to_string(cell.stars) + ".png", {at.x, at.y - kStarsBelow});
@@ -139,7 +139,7 @@ void SceneKemajuan::addDays() {
         bar->setVisible(count > 0);
         addChild(bar);
         kapur::Label* number = kapur::Label::create(std::to_string(count), kFont, 20, {kDayStep, 26});
-        number->setColor(kInk);
+        number->setColour(kInk);
         number->setPosition(x, kDayBase + 14 + kDayHeight * float(count) / float(best));
         addChild(number);
         dayCounts_.push_back(count);

@@ -134,7 +134,7 @@ bool SceneMenu::init() {
     // The icon changes every second: all ten go to the device now, not one a second later.
     std::vector<std::string> iconFiles;
     for (int i = 0; i < MoreAppsVar::totalMoreApps; ++i) iconFiles.push_back(moreAppsIconFile(i));
-    moreAppsIcons = kapur::TextureCache::shared().prepareImages(iconFiles);
+    moreAppsIcons = kapur::TextureCache::get().prepareImages(iconFiles);
     for (kapur::Texture* icon : moreAppsIcons) icon->retain();
 
     moreAppsFrame = spriteAt("collections/ButtonMore.png", kMoreApps);

@@ -68,7 +68,7 @@ bool ScenePilihLaporan::init() {
         count[cell] = kapur::Label::create("\t", "fonts/Dimbo.ttf", kCountFontSize, kCountBox,
                                            kapur::HAlign::Centre, kapur::VAlign::Centre);
         count[cell]->setPosition(kCountRest[cell]);
-        count[cell]->setColor({0, 0, 0, 255});
+        count[cell]->setColour({0, 0, 0, 255});
         // Read once: the counts do not change while the report is shown.
         count[cell]->setString(GlobalVar::getUsedModule(kCellModule[cell]));
     }

@@ -109,7 +109,7 @@ bool ScenePlay01MenulisAngka::init() {
         *part.sprite = spriteAt(part.image, part.position);
     }
     // The face sheet's first frame: open eyes; it does not change in this scene.
-    face = kapur::Sprite::createWithTexture(kapur::TextureCache::shared().addImage("gfx/AnimasiSetHP.png"),
+    face = kapur::Sprite::createWithTexture(kapur::TextureCache::get().addImage("gfx/AnimasiSetHP.png"),
                                             {0, 0, 180, 135});
     face->setPosition(223, 504);
     for (int i = 0; i < 4; ++i) {

@@ -219,7 +219,7 @@ bool ScenePlay01MenulisAngkaHasil::init() {
         if (kParts[p].image) {
             part = kapur::Sprite::create(kParts[p].image);
         } else {
-            kapur::Texture* sheet = kapur::TextureCache::shared().addImage(kFaceSheet);
+            kapur::Texture* sheet = kapur::TextureCache::get().addImage(kFaceSheet);
             part = kapur::Sprite::createWithTexture(sheet, {0, 0, kFaceWidth, kFaceHeight});
         }
         part->setPosition(kParts[p].rest);
@@ -475,7 +475,7 @@ void ScenePlay01MenulisAngkaHasil::Partikel2(kapur::Node* piece) {
 
 kapur::Animation* ScenePlay01MenulisAngkaHasil::buildFaceAnimation(const int (*frames)[2], int frameCount,
                                                                    float delayPerFrame) const {
-    kapur::Texture* sheet = kapur::TextureCache::shared().addImage(kFaceSheet);
+    kapur::Texture* sheet = kapur::TextureCache::get().addImage(kFaceSheet);
     std::vector<kapur::SpriteFrame*> list;
     for (int i = 0; i < frameCount; ++i) {
         const float row = float(frames[i][0]), column = float(frames[i][1]);

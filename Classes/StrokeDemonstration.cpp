@@ -28,9 +28,9 @@ std::string paceText(float pointsPerSecond) {
 }  // namespace
 
 // Opaque, so that the overlapping dots make an even line (see-through ones would bead).
-const kapur::Color4B StrokeDemonstration::kTrailColour{147, 188, 255, 255};
-const kapur::Color4B StrokeDemonstration::kHintColour{242, 84, 91, 255};
-const kapur::Color4B StrokeDemonstration::kFaintColour{222, 219, 230, 255};
+const kapur::Colour4B StrokeDemonstration::kTrailColour{147, 188, 255, 255};
+const kapur::Colour4B StrokeDemonstration::kHintColour{242, 84, 91, 255};
+const kapur::Colour4B StrokeDemonstration::kFaintColour{222, 219, 230, 255};
 
 StrokeDemonstration* StrokeDemonstration::create() {
     auto* node = new StrokeDemonstration;
@@ -65,7 +65,7 @@ void StrokeDemonstration::play(const DemonstrationPlan& plan) {
     if (!pencilPrepared_) {
         // The pencil shows a second later: its image goes to the device now, in the frame that
         // sets up the character and uploads the character's own images.
-        kapur::TextureCache::shared().prepareImages({kPencilImage});
+        kapur::TextureCache::get().prepareImages({kPencilImage});
         pencilPrepared_ = true;
     }
     plan_ = plan;
@@ -160,7 +160,7 @@ void StrokeDemonstration::beginStroke(int index) {
 
 void StrokeDemonstration::drawAlong(float budget) {
     const std::vector<kapur::Vec2>& line = currentLine();
-    const kapur::Color4B colour = plan_.hintStroke >= 0 ? kHintColour : kTrailColour;
+    const kapur::Colour4B colour = plan_.hintStroke >= 0 ? kHintColour : kTrailColour;
     while (budget > 0 && segment_ + 1 < line.size()) {
         const kapur::Vec2 a = line[segment_];
         const kapur::Vec2 b = line[segment_ + 1];

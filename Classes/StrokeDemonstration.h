@@ -50,9 +50,9 @@ public:
     // Trail dots: one every few points along the stroke, well inside the child's ink width.
     static constexpr float kTrailSpacing = 4;
     static constexpr float kTrailRadius = 13;
-    static const kapur::Color4B kTrailColour;   // the strokes being shown
-    static const kapur::Color4B kHintColour;    // the hint's stroke
-    static const kapur::Color4B kFaintColour;   // the other strokes of a hint
+    static const kapur::Colour4B kTrailColour;   // the strokes being shown
+    static const kapur::Colour4B kHintColour;    // the hint's stroke
+    static const kapur::Colour4B kFaintColour;   // the other strokes of a hint
 
     enum class Phase {
         Idle,     // nothing on the screen

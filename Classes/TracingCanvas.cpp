@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kLetterImageTag = 10;
 constexpr int kFeedbackZOrder = 5;
-const kapur::Color4B kInkColour{0, 0, 0, 255};
+const kapur::Colour4B kInkColour{0, 0, 0, 255};
 
 
 }  // namespace

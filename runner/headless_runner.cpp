@@ -133,10 +133,10 @@ struct HeadlessRunner::Engine {
     }
 
     void background() {
-        if (kapur::Application* app = kapur::Application::shared()) app->applicationDidEnterBackground();
+        if (kapur::Application* app = kapur::Application::get()) app->applicationDidEnterBackground();
     }
     void foreground() {
-        if (kapur::Application* app = kapur::Application::shared()) app->applicationWillEnterForeground();
+        if (kapur::Application* app = kapur::Application::get()) app->applicationWillEnterForeground();
     }
 
     // Touches in design points, delivered at the next frame.
@@ -195,7 +195,7 @@ struct HeadlessRunner::Engine {
                 std::fprintf(errors, "menulis: no GL context after 'surface': %s\n", gl.error().c_str());
             }
         }
-        kapur::View::shared().setFrameSize(float(width), float(height));
+        kapur::View::get().setFrameSize(float(width), float(height));
         // The restore steps reach the renderer only while the director has it.
         if (renderer) services->setRenderer(renderer.get());
         entry::surfaceCreated(width, height);
@@ -203,7 +203,7 @@ struct HeadlessRunner::Engine {
     }
 
     bool shot(const std::string& name) {
-        const kapur::Size frameSize = kapur::View::shared().frameSize();
+        const kapur::Size frameSize = kapur::View::get().frameSize();
         const int width = int(frameSize.width), height = int(frameSize.height);
         if (!gl.isOpen() || gl.pixelWidth() != width || gl.pixelHeight() != height) {
             if (renderer) {

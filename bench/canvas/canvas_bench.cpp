@@ -66,8 +66,8 @@ void openWithInk(size_t dots) {
     kapur::Director& director = kapur::Director::get();
     director.purge();
     kapur::setAssetRoot(canvas_test::standInAssets());
-    kapur::View::shared().setFrameSize(1024, 768);
-    kapur::View::shared().setDesignResolutionSize(1024, 768, kapur::ResolutionPolicy::ExactFit);
+    kapur::View::get().setFrameSize(1024, 768);
+    kapur::View::get().setDesignResolutionSize(1024, 768, kapur::ResolutionPolicy::ExactFit);
     CustomVar::abjad = 1;
     director.runWithScene(ScenePlay02MenulisHurufBesar::scene());
     for (int f = 0; f < 62; ++f) director.mainLoop(1.0 / 60);

@@ -24,7 +24,7 @@ namespace {
 constexpr int kFrameWidth = 1024, kFrameHeight = 768;
 constexpr Size kDesign{1024, 768};
 
-Image solidImage(int w, int h, Color4B c) {
+Image solidImage(int w, int h, Colour4B c) {
     Image image;
     image.width = w;
     image.height = h;
@@ -45,8 +45,8 @@ void BM_SpriteFrame(benchmark::State& state) {
     GlRenderer renderer;
     Director& director = Director::get();
     director.purge();
-    View::shared().setFrameSize(kFrameWidth, kFrameHeight);
-    View::shared().setDesignResolutionSize(kDesign.width, kDesign.height, ResolutionPolicy::ExactFit);
+    View::get().setFrameSize(kFrameWidth, kFrameHeight);
+    View::get().setDesignResolutionSize(kDesign.width, kDesign.height, ResolutionPolicy::ExactFit);
     director.setRenderer(&renderer);
 
     Texture* textures[5];

@@ -181,7 +181,7 @@ private:
             const float x = centre.x * toPixelX_, y = frames_->pixelHeight - centre.y * toPixelY_;
             // The disc image's disc is one pixel short of its side each way.
             const float half = (dot.radius * scale * toPixelX_ + 1) * kDiscSide / (kDiscSide - 2);
-            const kapur::Color4B c = dot.colour;
+            const kapur::Colour4B c = dot.colour;
             const SDL_Color colour{uint8_t(c.r * c.a / 255), uint8_t(c.g * c.a / 255), uint8_t(c.b * c.a / 255), c.a};
             const int first = int(corners.size());
             corners.push_back({{x - half, y + half}, colour, {0, 1}});

@@ -18,7 +18,7 @@ void restoreAfterLostContext() {
     }
     // Dots are drawn by the renderer itself, so there is no separate primitive drawer to
     // re-initialise here.
-    kapur::TextureCache::shared().reloadAllTextures();
+    kapur::TextureCache::get().reloadAllTextures();
     // Dot-drawing nodes and other owners of GL buffers rebuild them on this.
     kapur::NotificationCenter::get().postNotification("event_come_to_foreground");
     if (renderer) renderer->restoreDefaultState();
@@ -31,11 +31,11 @@ void surfaceCreated(int pixelWidth, int pixelHeight) {
         restoreAfterLostContext();
         return;
     }
-    kapur::View::shared().setFrameSize(float(pixelWidth), float(pixelHeight));
-    // Lives for the rest of the process; kapur::Application::shared() finds it.
+    kapur::View::get().setFrameSize(float(pixelWidth), float(pixelHeight));
+    // Lives for the rest of the process; kapur::Application::get() finds it.
     static AppDelegate* const delegate = new AppDelegate;
     (void)delegate;
-    kapur::Application::shared()->run();
+    kapur::Application::get()->run();
 }
 
 }  // namespace entry

@@ -23,28 +23,28 @@ using Clock = std::chrono::steady_clock;
 // Window events to engine calls; touches stay in window pixels (y down), the engine converts.
 class WindowEvents : public kapur::DesktopWindow::Listener {
 public:
-    void onTouchBegin(int id, float x, float y) override {
-        kapur::Director::get().handleTouchesBegin(id, x, y);
+    void onTouchBegan(int id, float x, float y) override {
+        kapur::Director::get().handleTouchesBegan(id, x, y);
     }
-    void onTouchMove(int id, float x, float y) override {
-        kapur::Director::get().handleTouchesMove(1, &id, &x, &y);
+    void onTouchMoved(int id, float x, float y) override {
+        kapur::Director::get().handleTouchesMoved(1, &id, &x, &y);
     }
-    void onTouchEnd(int id, float x, float y) override {
-        kapur::Director::get().handleTouchesEnd(id, x, y);
+    void onTouchEnded(int id, float x, float y) override {
+        kapur::Director::get().handleTouchesEnded(id, x, y);
     }
-    void onTouchCancel(int id, float x, float y) override {
-        kapur::Director::get().handleTouchesCancel(1, &id, &x, &y);
+    void onTouchCancelled(int id, float x, float y) override {
+        kapur::Director::get().handleTouchesCancelled(1, &id, &x, &y);
     }
     void onBack() override { kapur::Director::get().handleBackKey(); }
     void onBackground() override {
-        if (kapur::Application* app = kapur::Application::shared()) app->applicationDidEnterBackground();
+        if (kapur::Application* app = kapur::Application::get()) app->applicationDidEnterBackground();
     }
     void onForeground() override {
         restartClock = true;  // time spent in the background is not game time
-        if (kapur::Application* app = kapur::Application::shared()) app->applicationWillEnterForeground();
+        if (kapur::Application* app = kapur::Application::get()) app->applicationWillEnterForeground();
     }
     void onResize(int pixelWidth, int pixelHeight) override {
-        kapur::View::shared().setFrameSize(float(pixelWidth), float(pixelHeight));
+        kapur::View::get().setFrameSize(float(pixelWidth), float(pixelHeight));
     }
     void onQuit() override { quit = true; }
 

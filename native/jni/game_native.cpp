@@ -82,7 +82,7 @@ void withoutExceptions(const char* call, Work work) {
 }
 
 // Between the start-up call and the end of the game; outside it the natives do nothing.
-bool gameRuns() { return g_platform && kapur::Application::shared() && !kapur::Director::get().hasEnded(); }
+bool gameRuns() { return g_platform && kapur::Application::get() && !kapur::Director::get().hasEnded(); }
 
 // Copies a touch event's arrays; false when they are missing or of different lengths.
 bool readTouches(JNIEnv* env, jintArray ids, jfloatArray xs, jfloatArray ys) {
@@ -137,21 +137,21 @@ JNIEXPORT void JNICALL Java_com_tamarek_engine_GameNative_nativeRender(JNIEnv*, 
 
 JNIEXPORT void JNICALL Java_com_tamarek_engine_GameNative_nativeOnPause(JNIEnv*, jclass) {
     if (!gameRuns()) return;
-    withoutExceptions("nativeOnPause", [] { kapur::Application::shared()->applicationDidEnterBackground(); });
+    withoutExceptions("nativeOnPause", [] { kapur::Application::get()->applicationDidEnterBackground(); });
 }
 
 JNIEXPORT void JNICALL Java_com_tamarek_engine_GameNative_nativeOnResume(JNIEnv*, jclass) {
     // The time spent in the background is not game time.
     g_clock.restart = true;
     if (!gameRuns()) return;
-    withoutExceptions("nativeOnResume", [] { kapur::Application::shared()->applicationWillEnterForeground(); });
+    withoutExceptions("nativeOnResume", [] { kapur::Application::get()->applicationWillEnterForeground(); });
 }
 
 JNIEXPORT void JNICALL Java_com_tamarek_engine_GameNative_nativeTouchesBegin(JNIEnv*, jclass,
                                                                              jint id, jfloat x,
                                                                              jfloat y) {
     if (!gameRuns()) return;
-    kapur::Director::get().handleTouchesBegin(id, x, y);
+    kapur::Director::get().handleTouchesBegan(id, x, y);
 }
 
 JNIEXPORT void JNICALL Java_com_tamarek_engine_GameNative_nativeTouchesMove(JNIEnv* env, jclass,
@@ -159,7 +159,7 @@ JNIEXPORT void JNICALL Java_com_tamarek_engine_GameNative_nativeTouchesMove(JNIE
                                                                             jfloatArray xs,
                                                                             jfloatArray ys) {
     if (!gameRuns() || !readTouches(env, ids, xs, ys)) return;
-    kapur::Director::get().handleTouchesMove(int(g_ids.size()), g_ids.data(), g_xs.data(),
+    kapur::Director::get().handleTouchesMoved(int(g_ids.size()), g_ids.data(), g_xs.data(),
                                              g_ys.data());
 }
 
@@ -167,7 +167,7 @@ JNIEXPORT void JNICALL Java_com_tamarek_engine_GameNative_nativeTouchesEnd(JNIEn
                                                                            jint id, jfloat x,
                                                                            jfloat y) {
     if (!gameRuns()) return;
-    kapur::Director::get().handleTouchesEnd(id, x, y);
+    kapur::Director::get().handleTouchesEnded(id, x, y);
 }
 
 JNIEXPORT void JNICALL Java_com_tamarek_engine_GameNative_nativeTouchesCancel(JNIEnv* env, jclass,
@@ -175,7 +175,7 @@ JNIEXPORT void JNICALL Java_com_tamarek_engine_GameNative_nativeTouchesCancel(JN
                                                                               jfloatArray xs,
                                                                               jfloatArray ys) {
     if (!gameRuns() || !readTouches(env, ids, xs, ys)) return;
-    kapur::Director::get().handleTouchesCancel(int(g_ids.size()), g_ids.data(), g_xs.data(),
+    kapur::Director::get().handleTouchesCancelled(int(g_ids.size()), g_ids.data(), g_xs.data(),
                                                g_ys.data());
 }
 

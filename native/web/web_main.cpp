@@ -30,23 +30,23 @@ namespace {
 // window has lost the focus; it hears one background call per absence.
 class PageEvents : public kapur::DesktopWindow::Listener {
 public:
-    void onTouchBegin(int id, float x, float y) override {
-        kapur::Director::get().handleTouchesBegin(id, x, y);
+    void onTouchBegan(int id, float x, float y) override {
+        kapur::Director::get().handleTouchesBegan(id, x, y);
     }
-    void onTouchMove(int id, float x, float y) override {
-        kapur::Director::get().handleTouchesMove(1, &id, &x, &y);
+    void onTouchMoved(int id, float x, float y) override {
+        kapur::Director::get().handleTouchesMoved(1, &id, &x, &y);
     }
-    void onTouchEnd(int id, float x, float y) override {
-        kapur::Director::get().handleTouchesEnd(id, x, y);
+    void onTouchEnded(int id, float x, float y) override {
+        kapur::Director::get().handleTouchesEnded(id, x, y);
     }
-    void onTouchCancel(int id, float x, float y) override {
-        kapur::Director::get().handleTouchesCancel(1, &id, &x, &y);
+    void onTouchCancelled(int id, float x, float y) override {
+        kapur::Director::get().handleTouchesCancelled(1, &id, &x, &y);
     }
     void onBack() override { kapur::Director::get().handleBackKey(); }
     void onBackground() override { setAway(hidden_, true); }
     void onForeground() override { setAway(hidden_, false); }
     void onResize(int pixelWidth, int pixelHeight) override {
-        kapur::View::shared().setFrameSize(float(pixelWidth), float(pixelHeight));
+        kapur::View::get().setFrameSize(float(pixelWidth), float(pixelHeight));
     }
     void onQuit() override {}
 
@@ -65,7 +65,7 @@ private:
         hidden_ = hidden;
         unfocused_ = unfocused;
         if (away() == wasAway) return;
-        kapur::Application* app = kapur::Application::shared();
+        kapur::Application* app = kapur::Application::get();
         if (away()) {
             if (app) app->applicationDidEnterBackground();
         } else {

@@ -14,7 +14,7 @@ namespace {
 
 class AppLifecycle : public GameFixture {
 protected:
-    AppDelegate& delegate() { return *static_cast<AppDelegate*>(kapur::Application::shared()); }
+    AppDelegate& delegate() { return *static_cast<AppDelegate*>(kapur::Application::get()); }
 };
 
 TEST_F(AppLifecycle, LaunchFixesDesignSpaceAndFrameRateAndRunsTheSplash) {
@@ -23,10 +23,10 @@ TEST_F(AppLifecycle, LaunchFixesDesignSpaceAndFrameRateAndRunsTheSplash) {
     EXPECT_TRUE(director.hasView());
     EXPECT_FALSE(director.isDisplayingStats());
     EXPECT_EQ(director.getAnimationInterval(), 0.016666666666666666);
-    EXPECT_EQ(kapur::View::shared().frameSize().width, 800.f);
-    EXPECT_EQ(kapur::View::shared().frameSize().height, 600.f);
-    EXPECT_EQ(kapur::View::shared().designSize().width, 1024.f);
-    EXPECT_EQ(kapur::View::shared().designSize().height, 768.f);
+    EXPECT_EQ(kapur::View::get().frameSize().width, 800.f);
+    EXPECT_EQ(kapur::View::get().frameSize().height, 600.f);
+    EXPECT_EQ(kapur::View::get().designSize().width, 1024.f);
+    EXPECT_EQ(kapur::View::get().designSize().height, 768.f);
     EXPECT_EQ(runningLayer(), "SceneSplash");
     EXPECT_FALSE(delegate().isMusicPaused());
     // The splash hides the banner and logs no analytics event.
@@ -41,7 +41,7 @@ TEST_F(AppLifecycle, DesignAreaIsStretchedOverAnyFrame) {
     for (const auto& f : frames) {
         kapur::Director::get().purge();
         surfaceCreated(f.width, f.height);
-        const kapur::View& view = kapur::View::shared();
+        const kapur::View& view = kapur::View::get();
         const kapur::Vec2 centre = view.pixelsToDesign({f.width / 2.f, f.height / 2.f});
         const kapur::Vec2 topLeft = view.pixelsToDesign({0, 0});
         const kapur::Vec2 bottomRight = view.pixelsToDesign({float(f.width), float(f.height)});
@@ -69,7 +69,7 @@ TEST_F(AppLifecycle, SecondStartUpCallOnlyRestoresAndKeepsTheScene) {
     EXPECT_EQ(foregroundNotices, 1);
     EXPECT_EQ(kapur::Director::get().getRunningScene(), before);
     EXPECT_EQ(trace.lines.size(), linesBefore) << "no second launch, no host call";
-    EXPECT_EQ(kapur::View::shared().frameSize().width, 800.f);
+    EXPECT_EQ(kapur::View::get().frameSize().width, 800.f);
     // The splash goes on counting from where it was: 2 s more to the loading screen.
     runSeconds(1.9);
     EXPECT_EQ(trace.count("scene SceneLoading"), 0);

@@ -59,5 +59,5 @@ std::string GameFixture::runningLayer() const {
     return kapur::demangledClassName(typeid(layer));
 }
 
-void GameFixture::background() { kapur::Application::shared()->applicationDidEnterBackground(); }
-void GameFixture::foreground() { kapur::Application::shared()->applicationWillEnterForeground(); }
+void GameFixture::background() { kapur::Application::get()->applicationDidEnterBackground(); }
+void GameFixture::foreground() { kapur::Application::get()->applicationWillEnterForeground(); }

@@ -335,21 +335,21 @@ TEST_F(DirectorTest, TouchesAtNonFiniteOrAbsurdPositionsAreDropped) {
     Director::get().mainLoop(1.0 / 60);
 
     for (float bad : {nan, inf, -inf, 1e30f}) {
-        Director::get().handleTouchesBegin(1, bad, 10);
-        Director::get().handleTouchesBegin(2, 10, bad);
+        Director::get().handleTouchesBegan(1, bad, 10);
+        Director::get().handleTouchesBegan(2, 10, bad);
         Director::get().touchBeganAt(3, {bad, 10});
         Director::get().touchEndedAt(4, {10, bad});
     }
     Director::get().mainLoop(1.0 / 60);
     EXPECT_TRUE(lines.empty()) << lines.front();
 
-    Director::get().handleTouchesBegin(5, 100, 100);
-    Director::get().handleTouchesBegin(6, 200, 100);
+    Director::get().handleTouchesBegan(5, 100, 100);
+    Director::get().handleTouchesBegan(6, 200, 100);
     const int ids[] = {5, 6, 7};
     const float xs[] = {110, 210, nan}, ys[] = {100, inf, 100};
-    Director::get().handleTouchesMove(3, ids, xs, ys);  // only finger 5 moves, and alone
+    Director::get().handleTouchesMoved(3, ids, xs, ys);  // only finger 5 moves, and alone
     const float xs2[] = {120, 220, 0}, ys2[] = {100, 100, 0};
-    Director::get().handleTouchesMove(2, ids, xs2, ys2);  // a group of its own
+    Director::get().handleTouchesMoved(2, ids, xs2, ys2);  // a group of its own
     Director::get().touchEndedAt(5, {nan, 0});
     Director::get().touchEndedAt(5, {130, 100});
     Director::get().mainLoop(1.0 / 60);

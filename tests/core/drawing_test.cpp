@@ -28,7 +28,7 @@ protected:
     }
     void TearDown() override {
         CoreTest::TearDown();
-        TextureCache::shared().removeAll();
+        TextureCache::get().removeAll();
     }
     const NullRenderer::Quad& onlyQuad() {
         EXPECT_EQ(renderer.lastFrameQuads().size(), 1u);
@@ -55,12 +55,12 @@ TEST_F(DrawingTest, ASpriteDrawsOneQuadAroundItsAnchor) {
 }
 
 TEST_F(DrawingTest, TextureRectanglesFlipsTintAndOpacityShapeTheQuad) {
-    Texture* sheet = TextureCache::shared().addImage(red);
+    Texture* sheet = TextureCache::get().addImage(red);
     Sprite* s = Sprite::createWithTexture(sheet, {10, 5, 20, 10});  // pixels from the top-left
     EXPECT_EQ(s->getContentSize().width, 20);
     s->setAnchorPoint({0, 0});
     s->setFlipX(true);
-    s->setColor({255, 128, 0, 255});
+    s->setColour({255, 128, 0, 255});
     s->setOpacity(128);
     scene->addChild(s);
     frames(1);
@@ -156,7 +156,7 @@ TEST_F(DrawingTest, LabelsRenderTheirTextOnlyWhenItChanges) {
     EXPECT_FLOAT_EQ(onlyQuad().v[0].x, 412);
     label->setString("satu");
     label->setString("dua");
-    label->setColor({10, 20, 30, 255});
+    label->setColour({10, 20, 30, 255});
     frames(2);
     EXPECT_EQ(fonts.renders, 2);
     EXPECT_EQ(fonts.lastText, "dua");

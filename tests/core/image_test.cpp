@@ -32,7 +32,7 @@ Image sampleImage() {
 class ImageTest : public ::testing::Test {
 protected:
     void SetUp() override { kapur_test::useTestAssetRoot(); }
-    void TearDown() override { TextureCache::shared().removeAll(); }
+    void TearDown() override { TextureCache::get().removeAll(); }
 };
 
 TEST_F(ImageTest, WrittenImagesDecodeToTheSamePremultipliedPixels) {
@@ -73,20 +73,20 @@ TEST_F(ImageTest, BadFilesGiveEmptyImages) {
 
 TEST_F(ImageTest, TheCacheDecodesOnceAndGivesEmptyTexturesForMissingFiles) {
     ASSERT_TRUE(writePngFile(assetPath("gfx/sample.png"), sampleImage()));
-    Texture* a = TextureCache::shared().addImage("gfx/sample.png");
-    Texture* b = TextureCache::shared().addImage("gfx/sample.png");
+    Texture* a = TextureCache::get().addImage("gfx/sample.png");
+    Texture* b = TextureCache::get().addImage("gfx/sample.png");
     EXPECT_EQ(a, b);
     EXPECT_EQ(a->pixelWidth(), 3);
     EXPECT_EQ(a->source(), "gfx/sample.png");
 
-    Texture* missing = TextureCache::shared().addImage("gfx/nothing-here.png");
+    Texture* missing = TextureCache::get().addImage("gfx/nothing-here.png");
     ASSERT_NE(missing, nullptr);
     EXPECT_EQ(missing->pixelWidth(), 0);
     EXPECT_TRUE(missing->pixels().empty());
 
     a->retain();
-    TextureCache::shared().removeUnusedTextures();  // the missing one goes, the held one stays
-    EXPECT_EQ(TextureCache::shared().count(), 1u);
+    TextureCache::get().removeUnusedTextures();  // the missing one goes, the held one stays
+    EXPECT_EQ(TextureCache::get().count(), 1u);
     a->release();
 }
 

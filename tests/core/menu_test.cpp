@@ -56,7 +56,7 @@ protected:
     }
     void TearDown() override {
         CoreTest::TearDown();
-        TextureCache::shared().removeAll();
+        TextureCache::get().removeAll();
     }
 
     // A 100 x 50 button centred on `at` that counts its presses.
@@ -205,11 +205,11 @@ TEST_F(MenuTest, AToggleAdvancesBeforeItsHandlerRuns) {
 
 TEST_F(MenuTest, LayersGetEveryFingerOfAMoveAtOnceInDesignPoints) {
     director().view().setFrameSize(2048, 1536);
-    director().handleTouchesBegin(3, 200, 1436);  // pixels, y down
+    director().handleTouchesBegan(3, 200, 1436);  // pixels, y down
     const int ids[] = {3, 4};
     const float xs[] = {210, 900}, ys[] = {1400, 10};
-    director().handleTouchesBegin(4, 900, 10);
-    director().handleTouchesMove(2, ids, xs, ys);
+    director().handleTouchesBegan(4, 900, 10);
+    director().handleTouchesMoved(2, ids, xs, ys);
     frames(1);
     EXPECT_EQ(layer->log, "b3 b4 m3,4");
     EXPECT_NEAR(layer->lastLocation.x, 450, 1e-3);

@@ -29,7 +29,7 @@ protected:
     }
     void TearDown() override {
         kapur_test::CoreTest::TearDown();
-        TextureCache::shared().removeAll();
+        TextureCache::get().removeAll();
     }
 
     static std::string image(const std::string& name) { return "gfx/" + name + ".png"; }
@@ -46,7 +46,7 @@ protected:
     }
     // Adding an image that is still cached returns the same texture; a dropped one decodes anew.
     static bool cached(const std::string& name, const std::vector<Texture*>& held) {
-        Texture* again = TextureCache::shared().addImage(image(name));
+        Texture* again = TextureCache::get().addImage(image(name));
         for (Texture* texture : held) {
             if (texture == again) return true;
         }
@@ -56,19 +56,19 @@ protected:
 
 TEST_F(SceneImagesTest, TheReplacedScenesImagesStayForOneSwitchAndThenGo) {
     switchTo("menu");
-    Texture* menu = TextureCache::shared().addImage(image("menu"));
+    Texture* menu = TextureCache::get().addImage(image("menu"));
     switchTo("chooser");
-    Texture* chooser = TextureCache::shared().addImage(image("chooser"));
-    EXPECT_EQ(TextureCache::shared().count(), 2u) << "the menu's image stays while the chooser runs";
+    Texture* chooser = TextureCache::get().addImage(image("chooser"));
+    EXPECT_EQ(TextureCache::get().count(), 2u) << "the menu's image stays while the chooser runs";
     EXPECT_TRUE(cached("menu", {menu}));
 
     switchTo("writing");
-    EXPECT_EQ(TextureCache::shared().count(), 2u) << "the chooser's and the writing scene's images";
+    EXPECT_EQ(TextureCache::get().count(), 2u) << "the chooser's and the writing scene's images";
     EXPECT_TRUE(cached("chooser", {chooser}));
 
     // Back to the chooser: its image is the cached one, and the writing scene's stays for the way back.
     switchTo("chooser");
-    EXPECT_EQ(TextureCache::shared().count(), 2u);
+    EXPECT_EQ(TextureCache::get().count(), 2u);
     EXPECT_TRUE(cached("chooser", {chooser}));
 }
 
@@ -77,7 +77,7 @@ TEST_F(SceneImagesTest, ManySwitchesKeepAtMostTwoScenesOfImages) {
     for (int round = 0; round < 50; ++round) {
         for (const std::string& name : road) {
             switchTo(name);
-            EXPECT_LE(TextureCache::shared().count(), 2u) << "after " << name << " in round " << round;
+            EXPECT_LE(TextureCache::get().count(), 2u) << "after " << name << " in round " << round;
         }
     }
 }

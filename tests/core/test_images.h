@@ -29,12 +29,12 @@ inline std::string useTestAssetRoot() {
     mkdir(root.c_str(), 0755);
     mkdir((root + "/gfx").c_str(), 0755);
     kapur::setAssetRoot(root);
-    kapur::TextureCache::shared().removeAll();
+    kapur::TextureCache::get().removeAll();
     return root;
 }
 
 // Writes gfx/<name> of w x h pixels in one straight-alpha colour; returns its asset path.
-inline std::string writeTestImage(const std::string& name, int w, int h, kapur::Color4B c = {}) {
+inline std::string writeTestImage(const std::string& name, int w, int h, kapur::Colour4B c = {}) {
     kapur::Image image;
     image.width = w;
     image.height = h;

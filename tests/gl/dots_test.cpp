@@ -8,7 +8,7 @@
 namespace kapur::testing {
 namespace {
 
-const Color4B kInk{0, 0, 0, 255};
+const Colour4B kInk{0, 0, 0, 255};
 const Rgba kWhitePixel{255, 255, 255, 255}, kBlackPixel{0, 0, 0, 255};
 
 class DotsTest : public HeadlessRender {
@@ -49,7 +49,7 @@ TEST_F(DotsTest, DotsFollowTheirTransformOpacityAndColour) {
         const char* what;
         Affine toScene;
         uint8_t opacity;
-        Color4B colour;
+        Colour4B colour;
         int x, y;  // frame pixel at the dot's centre
         Rgba expected;
     };

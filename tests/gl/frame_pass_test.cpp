@@ -17,11 +17,11 @@ struct ReleaseRef {
 };
 using TextureHandle = std::unique_ptr<Texture, ReleaseRef>;
 
-Vertex corner(float x, float y, Color4B c = {255, 255, 255, 255}) { return {x, y, 0, 0, c.r, c.g, c.b, c.a}; }
+Vertex corner(float x, float y, Colour4B c = {255, 255, 255, 255}) { return {x, y, 0, 0, c.r, c.g, c.b, c.a}; }
 
 TEST(FrameQuadsPlan, WhatAddsNothingAndWhatCoversTheScreen) {
     const Size design{1024, 768};
-    const Color4B clear{0, 0, 0, 0}, glow{40, 0, 0, 0};  // premultiplied: glow adds light
+    const Colour4B clear{0, 0, 0, 0}, glow{40, 0, 0, 0};  // premultiplied: glow adds light
     struct Case {
         const char* what;
         Vertex v[4];
@@ -85,14 +85,14 @@ TEST(FrameQuadsPlan, TheLastOpaqueScreenCoverWithoutAScissorHidesWhatCameBefore)
 
 TEST(FrameQuadsPlan, BlackShadesOverTheCoverDarkenItAndOthersStay) {
     const Size design{1024, 768};
-    auto screen = [](Color4B c) {
+    auto screen = [](Colour4B c) {
         return std::vector<Vertex>{corner(0, 0, c), corner(1024, 0, c), corner(1024, 768, c), corner(0, 768, c)};
     };
-    const Color4B white{255, 255, 255, 255}, shade{0, 0, 0, 100}, redShade{100, 0, 0, 100};
+    const Colour4B white{255, 255, 255, 255}, shade{0, 0, 0, 100}, redShade{100, 0, 0, 100};
     struct Case {
         const char* what;
         bool secondIsSolid;
-        Color4B second;
+        Colour4B second;
         bool scissored;
         size_t quadsLeft;
         int coverRed;
@@ -157,7 +157,7 @@ TEST_F(FramePassTest, AShadeOverTheBackgroundGivesItsPictureWithinOneStep) {
 }
 
 TEST_F(FramePassTest, HiddenAndInvisibleQuadsAreNotFilledAndThePictureIsTheSame) {
-    TextureHandle opaque(new Texture(makeImage(2, 2, std::vector<Color4B>(4, {20, 90, 200, 255})), ""));
+    TextureHandle opaque(new Texture(makeImage(2, 2, std::vector<Colour4B>(4, {20, 90, 200, 255})), ""));
     TextureHandle sprite(new Texture(makeImage(1, 1, {{255, 0, 0, 255}}), ""));
     const float screenPixels = 1024.0f * 768.0f;
     // The colour layer, the opaque background, a sprite; then the same with an invisible

@@ -15,7 +15,7 @@ struct ReleaseRef {
 };
 using TextureHandle = std::unique_ptr<Texture, ReleaseRef>;
 
-const Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+const Colour4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
     kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255};
 const Rgba kWhitePixel{255, 255, 255, 255}, kBlackPixel{0, 0, 0, 255}, kRedPixel{255, 0, 0, 255};
 
@@ -79,7 +79,7 @@ TEST_F(GlRendererTest, OpacityBlendsPremultipliedOverWhite) {
     struct Case {
         const char* what;
         Texture* texture;  // null: colour quad
-        Color4B vertexColour;  // straight alpha, premultiplied by makeQuad
+        Colour4B vertexColour;  // straight alpha, premultiplied by makeQuad
         Rgba expected;
     };
     const Case cases[] = {
@@ -115,7 +115,7 @@ TEST_F(GlRendererTest, NullOrEmptyTextureDrawsNothing) {
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     ASSERT_GT(maxSize, 0);
-    TextureHandle tooWide(new Texture(makeImage(maxSize + 1, 1, std::vector<Color4B>(size_t(maxSize) + 1, kRed)), ""));
+    TextureHandle tooWide(new Texture(makeImage(maxSize + 1, 1, std::vector<Colour4B>(size_t(maxSize) + 1, kRed)), ""));
     begin();
     whiteBackground();
     Vertex v[4];
@@ -262,8 +262,8 @@ TEST_F(GlRendererTest, PreparedTexturesAreOnTheDeviceAfterFullPagesMadeRoom) {
     // 600 x 600 images, nine to a page: 40 of them are more than the pages the atlas keeps.
     std::vector<TextureHandle> big;
     for (int i = 0; i < 40; ++i) {
-        const Color4B colour{uint8_t(i * 6), 0, 0, 255};
-        big.emplace_back(new Texture(makeImage(600, 600, std::vector<Color4B>(600 * 600, colour)), ""));
+        const Colour4B colour{uint8_t(i * 6), 0, 0, 255};
+        big.emplace_back(new Texture(makeImage(600, 600, std::vector<Colour4B>(600 * 600, colour)), ""));
     }
     struct Case {
         const char* what;
@@ -308,7 +308,7 @@ TEST_F(GlRendererTest, ScreenAfterScreenOfImagesUploadsEachOnceAndNeedsNoMorePag
     };
     const Screen screens[] = {{26, 600, 600}, {26, 300, 300}, {4, 1024, 768}, {20, 150, 150}, {6, 420, 420}};
     auto image = [](int w, int h) {
-        return TextureHandle(new Texture(makeImage(w, h, std::vector<Color4B>(size_t(w) * size_t(h), kRed)), ""));
+        return TextureHandle(new Texture(makeImage(w, h, std::vector<Colour4B>(size_t(w) * size_t(h), kRed)), ""));
     };
     Vertex v[4];
     makeQuad(0, 0, 10, 10, kWhite, v);

@@ -46,7 +46,7 @@ inline Rgba pixelAtDesign(const Image& frame, float x, float y) {
 
 // A quad from (x, y) to (x + w, y + h), premultiplied colour, texture coordinates 0..1 with
 // v = 0 at the top.
-inline void makeQuad(float x, float y, float w, float h, Color4B c, Vertex out[4]) {
+inline void makeQuad(float x, float y, float w, float h, Colour4B c, Vertex out[4]) {
     const auto r = uint8_t(c.r * c.a / 255), g = uint8_t(c.g * c.a / 255), b = uint8_t(c.b * c.a / 255);
     out[0] = {x, y, 0, 1, r, g, b, c.a};
     out[1] = {x + w, y, 1, 1, r, g, b, c.a};
@@ -55,11 +55,11 @@ inline void makeQuad(float x, float y, float w, float h, Color4B c, Vertex out[4
 }
 
 // A generated image (premultiplied), `colours` row by row from the top.
-inline Image makeImage(int w, int h, const std::vector<Color4B>& colours) {
+inline Image makeImage(int w, int h, const std::vector<Colour4B>& colours) {
     Image image;
     image.width = w;
     image.height = h;
-    for (const Color4B& c : colours) {
+    for (const Colour4B& c : colours) {
         image.pixels.push_back(uint8_t(c.r * c.a / 255));
         image.pixels.push_back(uint8_t(c.g * c.a / 255));
         image.pixels.push_back(uint8_t(c.b * c.a / 255));
@@ -88,7 +88,7 @@ protected:
         EXPECT_TRUE(renderer->readPixels(frame));
         return frame;
     }
-    void colourQuad(float x, float y, float w, float h, Color4B c) {
+    void colourQuad(float x, float y, float w, float h, Colour4B c) {
         Vertex v[4];
         makeQuad(x, y, w, h, c, v);
         renderer->drawColourQuad(v);

@@ -28,7 +28,7 @@ protected:
     }
 
     static Image gradient() {
-        std::vector<Color4B> colours;
+        std::vector<Colour4B> colours;
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x) colours.push_back({uint8_t(x * 16), uint8_t(y * 16), 128, uint8_t(255 - x * 8)});
         return makeImage(16, 16, colours);

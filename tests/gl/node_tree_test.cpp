@@ -19,7 +19,7 @@
 namespace kapur::testing {
 namespace {
 
-const Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255};
+const Colour4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255};
 const Rgba red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255};
 
 // Red top-left, green top-right, blue bottom-left, white bottom-right.
@@ -31,13 +31,13 @@ protected:
         HeadlessRender::SetUp();
         if (IsSkipped()) return;
         Director::get().purge();
-        View::shared().setFrameSize(1024, 768);
-        View::shared().setDesignResolutionSize(1024, 768, ResolutionPolicy::ExactFit);
+        View::get().setFrameSize(1024, 768);
+        View::get().setDesignResolutionSize(1024, 768, ResolutionPolicy::ExactFit);
         Director::get().setRenderer(renderer.get());
     }
     void TearDown() override {
         Director::get().purge();  // frees the scene's textures while the renderer still lives
-        TextureCache::shared().removeAll();
+        TextureCache::get().removeAll();
         HeadlessRender::TearDown();
     }
     Image frame() {
@@ -164,7 +164,7 @@ TEST_F(FileTextureTest, LostContextRestoreBringsBackFileTexturesAndInk) {
     ASSERT_TRUE(context.create(1024, 768)) << context.error();
     renderer->invalidateDeviceObjects();
     renderer->reloadShaders();
-    TextureCache::shared().reloadAllTextures();
+    TextureCache::get().reloadAllTextures();
     NotificationCenter::get().postNotification("event_come_to_foreground");
     renderer->restoreDefaultState();
 
@@ -180,10 +180,10 @@ TEST_F(FileTextureTest, ImagesPreparedThroughTheCacheUploadThenAndNotWhenFirstSh
     Director::get().runWithScene(scene);
     frame();
     const long long before = renderer->stats().totalTextureUploads;
-    const std::vector<Texture*> prepared = TextureCache::shared().prepareImages({"gfx/Quadrants.png", "gfx/Missing.png"});
+    const std::vector<Texture*> prepared = TextureCache::get().prepareImages({"gfx/Quadrants.png", "gfx/Missing.png"});
     ASSERT_EQ(prepared.size(), 2u);
     EXPECT_EQ(renderer->stats().totalTextureUploads, before + 1) << "the missing image uploads nothing";
-    EXPECT_EQ(prepared[0], TextureCache::shared().addImage("gfx/Quadrants.png"));
+    EXPECT_EQ(prepared[0], TextureCache::get().addImage("gfx/Quadrants.png"));
     EXPECT_EQ(prepared[1]->pixelWidth(), 0);
 
     // Shown a while later by a sprite made then, as the menu's corner icon is.
@@ -235,7 +235,7 @@ TEST_F(FileTextureTest, ANewRendererDecodesAgainWhatAnEarlierOneUploaded) {
     context.destroy();
     ASSERT_TRUE(context.create(512, 384)) << context.error();
     renderer.reset(new GlRenderer);
-    View::shared().setFrameSize(512, 384);
+    View::get().setFrameSize(512, 384);
     Director::get().setRenderer(renderer.get());
 
     const Image f = frame();

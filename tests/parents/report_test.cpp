@@ -86,7 +86,7 @@ TEST_F(Report, TheLabelsDropIntoTheirBoxesOverTheCells) {
         EXPECT_TRUE(near(label->getPosition(), kCells[cell].rest)) << kCells[cell].name;
         EXPECT_FLOAT_EQ(label->getContentSize().width, 200);
         EXPECT_FLOAT_EQ(label->getContentSize().height, 49);
-        const kapur::Color4B colour = label->getColor();
+        const kapur::Colour4B colour = label->getColor();
         EXPECT_EQ(colour.r + colour.g + colour.b, 0) << "black text";
     }
 }

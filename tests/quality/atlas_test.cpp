@@ -67,8 +67,8 @@ protected:
 TEST_F(AtlasDrawing, NeighboursOnAPageNeverBleedAndEdgesSampleAsClamped) {
     // Packed side by side on one page, a red and a green image; drawn magnified at a
     // half-pixel offset, so every edge pixel is filtered.
-    TextureHandle red(new Texture(makeImage(2, 2, std::vector<Color4B>(4, {255, 0, 0, 255})), ""));
-    TextureHandle green(new Texture(makeImage(2, 2, std::vector<Color4B>(4, {0, 255, 0, 255})), ""));
+    TextureHandle red(new Texture(makeImage(2, 2, std::vector<Colour4B>(4, {255, 0, 0, 255})), ""));
+    TextureHandle green(new Texture(makeImage(2, 2, std::vector<Colour4B>(4, {0, 255, 0, 255})), ""));
     drawMagnified(green.get(), 600, 300);
     const Image frame = drawMagnified(red.get(), 100.5f, 100.5f);
     EXPECT_EQ(renderer->stats().drawCalls, 1);
@@ -84,8 +84,8 @@ TEST_F(AtlasDrawing, FullPagesAreEmptiedAndEveryImageStillDrawsRight) {
     // 600 x 600 images, nine to a page: 40 of them are more than the pages the atlas keeps.
     std::vector<TextureHandle> textures;
     for (int i = 0; i < 40; ++i) {
-        const Color4B colour{uint8_t(i * 6), uint8_t(255 - i * 6), uint8_t(i % 2 * 255), 255};
-        textures.emplace_back(new Texture(makeImage(600, 600, std::vector<Color4B>(600 * 600, colour)), ""));
+        const Colour4B colour{uint8_t(i * 6), uint8_t(255 - i * 6), uint8_t(i % 2 * 255), 255};
+        textures.emplace_back(new Texture(makeImage(600, 600, std::vector<Colour4B>(600 * 600, colour)), ""));
     }
     for (int round = 0; round < 2; ++round) {
         for (int i = 0; i < 40; ++i) {

@@ -56,7 +56,7 @@ GameStage::GameStage(Drawing drawing, int pixelWidth, int pixelHeight) : parts_(
         p.renderer = std::make_unique<kapur::GlRenderer>();
         p.services->setRenderer(p.renderer.get());
     }
-    kapur::View::shared().setFrameSize(float(pixelWidth), float(pixelHeight));
+    kapur::View::get().setFrameSize(float(pixelWidth), float(pixelHeight));
     entry::surfaceCreated(pixelWidth, pixelHeight);
     if (p.renderer) p.services->setRenderer(p.renderer.get());
 }
@@ -124,11 +124,11 @@ void GameStage::tap(kapur::Vec2 at) {
 void GameStage::back() { kapur::Director::get().handleBackKey(); }
 
 void GameStage::background() {
-    if (kapur::Application* app = kapur::Application::shared()) app->applicationDidEnterBackground();
+    if (kapur::Application* app = kapur::Application::get()) app->applicationDidEnterBackground();
 }
 
 void GameStage::foreground() {
-    if (kapur::Application* app = kapur::Application::shared()) app->applicationWillEnterForeground();
+    if (kapur::Application* app = kapur::Application::get()) app->applicationWillEnterForeground();
 }
 
 void GameStage::recreateSurface(int pixelWidth, int pixelHeight) {
@@ -138,7 +138,7 @@ void GameStage::recreateSurface(int pixelWidth, int pixelHeight) {
         p.gl.destroy();
         if (!p.gl.create(pixelWidth, pixelHeight)) p.error = p.gl.error();
     }
-    kapur::View::shared().setFrameSize(float(pixelWidth), float(pixelHeight));
+    kapur::View::get().setFrameSize(float(pixelWidth), float(pixelHeight));
     entry::surfaceCreated(pixelWidth, pixelHeight);
 }
 

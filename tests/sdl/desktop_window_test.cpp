@@ -19,10 +19,10 @@ namespace {
 
 class RecordingListener : public DesktopWindow::Listener {
 public:
-    void onTouchBegin(int id, float x, float y) override { add("begin", id, x, y); }
-    void onTouchMove(int id, float x, float y) override { add("move", id, x, y); }
-    void onTouchEnd(int id, float x, float y) override { add("end", id, x, y); }
-    void onTouchCancel(int id, float x, float y) override { add("cancel", id, x, y); }
+    void onTouchBegan(int id, float x, float y) override { add("begin", id, x, y); }
+    void onTouchMoved(int id, float x, float y) override { add("move", id, x, y); }
+    void onTouchEnded(int id, float x, float y) override { add("end", id, x, y); }
+    void onTouchCancelled(int id, float x, float y) override { add("cancel", id, x, y); }
     void onBack() override { calls.push_back("back"); }
     void onBackground() override { calls.push_back("background"); }
     void onForeground() override { calls.push_back("foreground"); }

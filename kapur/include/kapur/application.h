@@ -13,7 +13,7 @@ public:
     virtual void applicationWillEnterForeground() = 0;
 
     // The live delegate (null before one is made).
-    static Application* shared();
+    static Application* get();
     // Calls applicationDidFinishLaunching once; the host drives frames afterwards.
     // Returns 0, or 1 when launching failed.
     int run();

@@ -58,7 +58,7 @@ public:
 
     // --- view and renderer ----------------------------------------------------------------
     // The attached view, else the shared one.
-    View& view() { return view_ ? *view_ : View::shared(); }
+    View& view() { return view_ ? *view_ : View::get(); }
     bool hasView() const { return view_ != nullptr; }
     void setView(View* view);  // not owned
     void setRenderer(Renderer* renderer);  // not owned; null = no drawing
@@ -68,10 +68,10 @@ public:
     // A touch whose position is not a finite number, or lies more than a million design points
     // off the screen, is dropped here, whatever the entry point: no game code sees it.
     // Frame pixels, origin top-left, y down.
-    void handleTouchesBegin(int id, float x, float y);
-    void handleTouchesMove(int n, const int ids[], const float xs[], const float ys[]);
-    void handleTouchesEnd(int id, float x, float y);
-    void handleTouchesCancel(int n, const int ids[], const float xs[], const float ys[]);
+    void handleTouchesBegan(int id, float x, float y);
+    void handleTouchesMoved(int n, const int ids[], const float xs[], const float ys[]);
+    void handleTouchesEnded(int id, float x, float y);
+    void handleTouchesCancelled(int n, const int ids[], const float xs[], const float ys[]);
     // Design points.
     void touchBeganAt(int id, Vec2 location);
     void touchMovedAt(int id, Vec2 location);

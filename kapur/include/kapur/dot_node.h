@@ -12,7 +12,7 @@ public:
     ~DotNode() override;
 
     // O(1) amortised; centre and radius in design points, colour straight alpha.
-    void addDot(Vec2 centre, float radius, Color4B colour);
+    void addDot(Vec2 centre, float radius, Colour4B colour);
     void clear();
     size_t dotCount() const { return list_.dots.size(); }
     const DotList& dots() const { return list_; }

@@ -17,7 +17,7 @@ struct TextStyle {
     Size box;              // fixed box in design points; text is aligned inside it
     HAlign hAlign = HAlign::Centre;
     VAlign vAlign = VAlign::Centre;
-    Color4B colour;        // straight alpha
+    Colour4B colour;        // straight alpha
 };
 
 class FontRasterizer {

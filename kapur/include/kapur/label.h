@@ -20,8 +20,8 @@ public:
 
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }
-    void setColor(Color4B colour);
-    Color4B getColor() const { return style_.colour; }
+    void setColour(Colour4B colour);
+    Colour4B getColor() const { return style_.colour; }
     // The text image (null until first drawn with a rasterizer installed).
     Texture* texture() const { return texture_.get(); }
 

@@ -50,16 +50,16 @@ private:
 // A rectangle of one colour (straight alpha); the node's opacity is the colour's alpha.
 class ColourLayer : public Layer {
 public:
-    static ColourLayer* create(Color4B colour);  // full design size
-    static ColourLayer* create(Color4B colour, float width, float height);
-    bool initWithColour(Color4B colour, float width, float height);
-    void setColor(Color4B colour);
-    Color4B getColor() const;
+    static ColourLayer* create(Colour4B colour);  // full design size
+    static ColourLayer* create(Colour4B colour, float width, float height);
+    bool initWithColour(Colour4B colour, float width, float height);
+    void setColour(Colour4B colour);
+    Colour4B getColor() const;
     void draw(RenderContext& ctx, const Affine& toScene) override;
     std::string describeKind() const override { return "ColourLayer"; }
 
 private:
-    Color4B colour_;
+    Colour4B colour_;
 };
 
 // "Foo" for a class kapur::Foo or Foo (the namespace is dropped).

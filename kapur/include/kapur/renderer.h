@@ -25,7 +25,7 @@ struct Vertex {
 struct Dot {
     float x, y;       // centre, in the node's space (design points)
     float radius;     // design points
-    Color4B colour;   // straight alpha
+    Colour4B colour;   // straight alpha
 };
 struct DotList {
     std::vector<Dot> dots;

@@ -37,8 +37,8 @@ public:
     void setFlipY(bool flip) { flipY_ = flip; }
     bool isFlipY() const { return flipY_; }
     // Tint multiplied into the image; white is none.
-    void setColor(Color4B tint) { tint_ = tint; }
-    Color4B getColor() const { return tint_; }
+    void setColour(Colour4B tint) { tint_ = tint; }
+    Colour4B getColor() const { return tint_; }
 
     // The quad this sprite would draw (node space corners, uv, premultiplied colour) for a
     // part of the content rectangle given in fractions (0..1); used by the progress bar too.
@@ -53,7 +53,7 @@ private:
     RefPtr<Texture> texture_;
     Rect rect_;
     bool flipX_ = false, flipY_ = false;
-    Color4B tint_;
+    Colour4B tint_;
     std::string file_;
 };
 

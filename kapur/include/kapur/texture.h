@@ -54,7 +54,7 @@ void setTextureReleaseListener(TextureReleaseListener* listener);
 
 class TextureCache {
 public:
-    static TextureCache& shared();
+    static TextureCache& get();
     // Decodes "relative asset path" once and keeps it. A missing or broken file gives a
     // 0 x 0 texture (shows nothing) rather than null. The cache holds one reference.
     Texture* addImage(const std::string& relativePath);

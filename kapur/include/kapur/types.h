@@ -25,7 +25,7 @@ struct Rect {
 };
 
 // 8-bit straight (not premultiplied) colour; the renderer premultiplies.
-struct Color4B {
+struct Colour4B {
     uint8_t r = 255, g = 255, b = 255, a = 255;
 };
 

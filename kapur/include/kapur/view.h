@@ -12,7 +12,7 @@ enum class ResolutionPolicy { ExactFit };  // x and y stretched independently, n
 class View {
 public:
     // The process's GL view.
-    static View& shared();
+    static View& get();
 
     void setFrameSize(float pixelWidth, float pixelHeight);
     Size frameSize() const { return frame_; }

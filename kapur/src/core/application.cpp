@@ -12,7 +12,7 @@ Application::~Application() {
     if (g_application == this) g_application = nullptr;
 }
 
-Application* Application::shared() { return g_application; }
+Application* Application::get() { return g_application; }
 
 int Application::run() { return applicationDidFinishLaunching() ? 0 : 1; }
 

@@ -71,7 +71,7 @@ void Director::switchTo(Scene* scene) {
     // kept every image the game had ever shown (hundreds of megabytes after an hour of play).
     // The replaced scene's own stay until the next switch, so that going back where the child
     // came from (the menu after an activity, a chooser after its writing scene) decodes nothing.
-    TextureCache::shared().removeUnusedTextures();
+    TextureCache::get().removeUnusedTextures();
     if (old) old->release();
     switchedThisFrame_ = true;
 }
@@ -215,15 +215,15 @@ void Director::queueTouches(InputKind kind, int n, const int ids[], const float 
     if (input_.size() > groupStart) input_.back().lastOfGroup = true;
 }
 
-void Director::handleTouchesBegin(int id, float x, float y) { queueTouches(InputKind::Began, 1, &id, &x, &y); }
+void Director::handleTouchesBegan(int id, float x, float y) { queueTouches(InputKind::Began, 1, &id, &x, &y); }
 
-void Director::handleTouchesMove(int n, const int ids[], const float xs[], const float ys[]) {
+void Director::handleTouchesMoved(int n, const int ids[], const float xs[], const float ys[]) {
     queueTouches(InputKind::Moved, n, ids, xs, ys);
 }
 
-void Director::handleTouchesEnd(int id, float x, float y) { queueTouches(InputKind::Ended, 1, &id, &x, &y); }
+void Director::handleTouchesEnded(int id, float x, float y) { queueTouches(InputKind::Ended, 1, &id, &x, &y); }
 
-void Director::handleTouchesCancel(int n, const int ids[], const float xs[], const float ys[]) {
+void Director::handleTouchesCancelled(int n, const int ids[], const float xs[], const float ys[]) {
     queueTouches(InputKind::Cancelled, n, ids, xs, ys);
 }
 
@@ -299,9 +299,9 @@ void Director::purge() {
     interval_ = 1.0 / 60.0;
     frameIndex_ = 0;
     view_ = nullptr;
-    View::shared().reset();
+    View::get().reset();
     renderer_ = nullptr;
-    View::shared().setRenderer(nullptr);
+    View::get().setRenderer(nullptr);
     drainAutoreleasePool();
 }
 

@@ -20,7 +20,7 @@ DotNode::DotNode() {
 
 DotNode::~DotNode() { NotificationCenter::get().removeAllObservers(this); }
 
-void DotNode::addDot(Vec2 centre, float radius, Color4B colour) { list_.dots.push_back({centre.x, centre.y, radius, colour}); }
+void DotNode::addDot(Vec2 centre, float radius, Colour4B colour) { list_.dots.push_back({centre.x, centre.y, radius, colour}); }
 
 void DotNode::clear() {
     list_.dots.clear();

@@ -28,8 +28,8 @@ void Label::setString(const std::string& text) {
     dirty_ = true;
 }
 
-void Label::setColor(Color4B colour) {
-    Color4B& c = style_.colour;
+void Label::setColour(Colour4B colour) {
+    Colour4B& c = style_.colour;
     if (c.r == colour.r && c.g == colour.g && c.b == colour.b && c.a == colour.a) return;
     c = colour;
     dirty_ = true;

@@ -76,12 +76,12 @@ void Layer::onExit() {
     Node::onExit();
 }
 
-ColourLayer* ColourLayer::create(Color4B colour) {
+ColourLayer* ColourLayer::create(Colour4B colour) {
     Size design = Director::get().view().designSize();
     return create(colour, design.width, design.height);
 }
 
-ColourLayer* ColourLayer::create(Color4B colour, float width, float height) {
+ColourLayer* ColourLayer::create(Colour4B colour, float width, float height) {
     ColourLayer* layer = new ColourLayer;
     if (!layer->initWithColour(colour, width, height)) {
         delete layer;
@@ -91,19 +91,19 @@ ColourLayer* ColourLayer::create(Color4B colour, float width, float height) {
     return layer;
 }
 
-bool ColourLayer::initWithColour(Color4B colour, float width, float height) {
+bool ColourLayer::initWithColour(Colour4B colour, float width, float height) {
     if (!Layer::init()) return false;
     setContentSize({width, height});
-    setColor(colour);
+    setColour(colour);
     return true;
 }
 
-void ColourLayer::setColor(Color4B colour) {
+void ColourLayer::setColour(Colour4B colour) {
     colour_ = colour;
     setOpacity(colour.a);
 }
 
-Color4B ColourLayer::getColor() const { return {colour_.r, colour_.g, colour_.b, getOpacity()}; }
+Colour4B ColourLayer::getColor() const { return {colour_.r, colour_.g, colour_.b, getOpacity()}; }
 
 void ColourLayer::draw(RenderContext& ctx, const Affine& toScene) {
     const Size size = getContentSize();

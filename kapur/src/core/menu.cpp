@@ -57,7 +57,7 @@ bool MenuItemImage::initWithImages(const std::string& normal, const std::string&
     for (const std::string* path : {&selected, &disabled}) {
         if (!path->empty()) later.push_back(*path);
     }
-    if (!later.empty()) TextureCache::shared().prepareImages(later);
+    if (!later.empty()) TextureCache::get().prepareImages(later);
     showCurrentImage();
     return true;
 }

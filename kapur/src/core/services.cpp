@@ -68,7 +68,7 @@ ServiceScope::ServiceScope(const Services& services) {
 
 ServiceScope::~ServiceScope() {
     Director::get().purge();  // also lets go of the renderer
-    TextureCache::shared().removeAll();
+    TextureCache::get().removeAll();
     setFontRasterizer(nullptr);
     setPreferences(nullptr);
     setSoundEngine(nullptr);

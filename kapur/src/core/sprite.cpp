@@ -39,7 +39,7 @@ Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
 Sprite::~Sprite() = default;
 
 bool Sprite::initWithFile(const std::string& file) {
-    setTexture(TextureCache::shared().addImage(file));
+    setTexture(TextureCache::get().addImage(file));
     file_ = file;
     return texture_ && texture_->pixelWidth() > 0;
 }

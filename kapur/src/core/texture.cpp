@@ -46,7 +46,7 @@ void Texture::dropPixelsAfterUpload() {
     if (!source_.empty()) image_ = Image{};  // size stays known through width_ / height_
 }
 
-TextureCache& TextureCache::shared() {
+TextureCache& TextureCache::get() {
     static TextureCache cache;
     return cache;
 }

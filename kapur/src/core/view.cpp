@@ -4,7 +4,7 @@
 
 namespace kapur {
 
-View& View::shared() {
+View& View::get() {
     static View view;
     return view;
 }

@@ -30,7 +30,7 @@ bool makeDotQuad(const Dot& dot, const Affine& toScene, float unitPixels, DotVer
                                  {dot.x + extent, dot.y + extent},
                                  {dot.x - extent, dot.y + extent}};
     const float discCorners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-    const Color4B c = dot.colour;
+    const Colour4B c = dot.colour;
     for (int i = 0; i < 4; ++i) {
         const Vec2 p = toScene.apply(nodeCorners[i]);
         out[i] = {p.x,

@@ -103,10 +103,10 @@ int DesktopWindow::fingerSlot(int64_t sdlId, bool claim) {
 }
 
 void DesktopWindow::cancelActiveTouches(Listener& listener) {
-    if (mouseDown_) listener.onTouchCancel(0, mouseX_, mouseY_);
+    if (mouseDown_) listener.onTouchCancelled(0, mouseX_, mouseY_);
     mouseDown_ = false;
     for (int i = 0; i < kMaxFingers; ++i) {
-        if (fingers_[i].down) listener.onTouchCancel(i + 1, fingers_[i].x, fingers_[i].y);
+        if (fingers_[i].down) listener.onTouchCancelled(i + 1, fingers_[i].x, fingers_[i].y);
         fingers_[i].down = false;
     }
 }
@@ -152,13 +152,13 @@ void DesktopWindow::pollEvents(Listener& listener) {
             mouseDown_ = true;
             mouseX_ = float(event.button.x) * pointToPixelX;
             mouseY_ = float(event.button.y) * pointToPixelY;
-            listener.onTouchBegin(0, mouseX_, mouseY_);
+            listener.onTouchBegan(0, mouseX_, mouseY_);
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
             mouseX_ = float(event.motion.x) * pointToPixelX;
             mouseY_ = float(event.motion.y) * pointToPixelY;
-            listener.onTouchMove(0, mouseX_, mouseY_);
+            listener.onTouchMoved(0, mouseX_, mouseY_);
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
@@ -166,7 +166,7 @@ void DesktopWindow::pollEvents(Listener& listener) {
             mouseDown_ = false;
             mouseX_ = float(event.button.x) * pointToPixelX;
             mouseY_ = float(event.button.y) * pointToPixelY;
-            listener.onTouchEnd(0, mouseX_, mouseY_);
+            listener.onTouchEnded(0, mouseX_, mouseY_);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -179,12 +179,12 @@ void DesktopWindow::pollEvents(Listener& listener) {
             finger.x = event.tfinger.x * float(pixels.width);
             finger.y = event.tfinger.y * float(pixels.height);
             if (event.type == SDL_FINGERDOWN) {
-                listener.onTouchBegin(slot + 1, finger.x, finger.y);
+                listener.onTouchBegan(slot + 1, finger.x, finger.y);
             } else if (event.type == SDL_FINGERMOTION) {
-                listener.onTouchMove(slot + 1, finger.x, finger.y);
+                listener.onTouchMoved(slot + 1, finger.x, finger.y);
             } else {
                 finger.down = false;
-                listener.onTouchEnd(slot + 1, finger.x, finger.y);
+                listener.onTouchEnded(slot + 1, finger.x, finger.y);
             }
             break;
         }

@@ -15,10 +15,10 @@ public:
     class Listener {
     public:
         virtual ~Listener() = default;
-        virtual void onTouchBegin(int id, float x, float y) = 0;
-        virtual void onTouchMove(int id, float x, float y) = 0;
-        virtual void onTouchEnd(int id, float x, float y) = 0;
-        virtual void onTouchCancel(int id, float x, float y) = 0;
+        virtual void onTouchBegan(int id, float x, float y) = 0;
+        virtual void onTouchMoved(int id, float x, float y) = 0;
+        virtual void onTouchEnded(int id, float x, float y) = 0;
+        virtual void onTouchCancelled(int id, float x, float y) = 0;
         virtual void onBack() = 0;        // Escape, or a device's Back key
         virtual void onBackground() = 0;  // minimised or lost focus
         virtual void onForeground() = 0;  // restored or focused again
