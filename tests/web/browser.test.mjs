@@ -122,7 +122,11 @@ describe('a child plays a letter', () => {
     // mean page frames on a slower machine. Measured: 0.05-0.10 s with 45-60 ms frames.
     const late = browserLines.map((e, i) => Math.abs(e.time - runnerLines[i].time));
     const worst = Math.max(...late);
-    const allowed = Math.max(0.1, 2.5 * pageFrameSeconds) + 0.001;
+    // A single slow page frame (the machine busy with other work) moves the events of that
+    // frame together: measured 0.13-0.17 s on a machine at a load of 30-100. The floor of 0.2 s
+    // (12 game frames) keeps that from failing while a real drift, which grows along the road,
+    // still does.
+    const allowed = Math.max(0.2, 2.5 * pageFrameSeconds) + 0.001;
     writeFileSync(join(paths.out, 'trace_time_differences.txt'), late.map((d) => d.toFixed(3)).join('\n') + '\n');
     assert.ok(worst <= allowed, `the traces drift apart by ${worst.toFixed(3)} s (allowed ${allowed.toFixed(3)} s)`);
   });
