@@ -43,9 +43,10 @@ for entry in $sources; do
 done
 emcc_version=$(emcc --version | sed -n '1s/.* \([0-9][0-9.]*\) .*/\1/p')
 [ -n "$emcc_version" ] || { echo "web-deps: cannot read the emscripten version" >&2; exit 1; }
-# A short folder name: the emscripten and SDL versions to read, a checksum of the whole list.
+# A short folder name: the emscripten and SDL versions to read, a checksum of the whole list
+# and of this script (a changed recipe builds anew instead of finding the old result).
 sdl_version=$(dpkg-query -W -f='${source:Upstream-Version}' libsdl2-dev | sed 's/+.*//')
-key="emcc$emcc_version-sdl$sdl_version-$(echo "$key" | cksum | cut -d' ' -f1)"
+key="emcc$emcc_version-sdl$sdl_version-$( (echo "$key"; cat "$0") | cksum | cut -d' ' -f1)"
 
 cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/menulis-web
 prefix=$cache_root/$key

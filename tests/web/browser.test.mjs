@@ -20,7 +20,7 @@ async function openUppercaseB(game) {
   const menu = await game.waitEvent('scene', 'SceneMenu');
   await game.waitClock(menu.time + 1.5);
   await game.tap(...PLAY);
-  await game.waitClock((await game.clock()) + 1.0);
+  await game.waitClock((await game.clock()) + 2.0);  // the ring has opened and come to rest
   await game.tap(...UPPERCASE);
   const chooser = await game.waitEvent('scene', 'ScenePlay02DialogPilihHuruf');
   await game.waitClock(chooser.time + 1.5);
@@ -117,9 +117,9 @@ describe('a child plays a letter', () => {
     assert.deepEqual(browserLines.map((e) => `${e.kind} ${e.args}`), runnerLines.map((e) => `${e.kind} ${e.args}`));
     // The page's frames are long here (software GL: 40-80 ms on a loaded machine). An event
     // shows at the first page frame after its game time, and an input is known to have been
-    // taken at the frame read just after it, which can be one page frame off either way: the
-    // traces may differ by up to two page frames. Allowed: six game frames, or two and a half
-    // mean page frames on a slower machine. Measured: 0.05-0.10 s with 45-60 ms frames.
+    // taken within a page frame, so the traces may differ by two page frames and more when
+    // frames vary. Measured: every line within 0.05 s but those after the ring's uppercase
+    // button, 0.08-0.17 s apart (not yet understood).
     const late = browserLines.map((e, i) => Math.abs(e.time - runnerLines[i].time));
     const worst = Math.max(...late);
     // A single slow page frame (the machine busy with other work) moves the events of that

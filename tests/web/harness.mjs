@@ -138,8 +138,10 @@ export class GamePage {
                                     { polling: 'raf', timeout });
   }
 
-  async waitFrames(count = 1) {
-    const target = (await this.frames()) + count;
+  // Waits until `count` game frames have run after frame `base` (default: the frames now). An
+  // input's base is read before it is sent, so that the frame that takes it is not missed.
+  async waitFrames(count = 1, base = undefined) {
+    const target = (base === undefined ? await this.frames() : base) + count;
     await this.page.waitForFunction((n) => Module._menulis_web_frames() >= n, target,
                                     { polling: 'raf', timeout: 30000 });
     if (this.unsettled.length) {
@@ -193,18 +195,21 @@ export class GamePage {
   async tap(x, y) {
     const point = this.toPage(x, y);
     await this.page.mouse.move(point.x, point.y);
+    let base = await this.frames();
     await this.note(`down ${x} ${y} 0`);
     await this.page.mouse.down();
-    await this.waitFrames(1);
+    await this.waitFrames(1, base);
+    base = await this.frames();
     await this.note(`up ${x} ${y} 0`);
     await this.page.mouse.up();
-    await this.waitFrames(1);
+    await this.waitFrames(1, base);
   }
 
   async back() {
+    const base = await this.frames();
     await this.note('back');
     await this.page.keyboard.press('Escape');
-    await this.waitFrames(1);
+    await this.waitFrames(1, base);
   }
 
   // One finger along a polyline at constant speed, lifted at its end `seconds` after it went
@@ -227,17 +232,21 @@ export class GamePage {
       for (let i = 1; i <= steps; ++i) await send('touchMove', along(from + ((to - from) * i) / steps));
     };
     const start = await this.clock();
+    let base = await this.frames();
     await send('touchStart', points[0]);
     let done = 0;
     for (;;) {
-      await this.waitFrames(1);
+      await this.waitFrames(1, base);
       const reached = Math.min(1, ((await this.clock()) - start) / seconds);
+      base = await this.frames();
       await moveTo(done, reached);
       done = reached;
       if (reached >= 1) break;
     }
+    await this.waitFrames(1, base);
+    base = await this.frames();
     await send('touchEnd', points[points.length - 1]);
-    await this.waitFrames(1);
+    await this.waitFrames(1, base);
   }
 
   async touchSession() {
