@@ -53,7 +53,7 @@ ALLOWED = {
     "engine backend": {"engine interface", "engine core", "engine backend", "SDL", "GL", "EGL",
                        "browser", "FreeType"},
     "game": {"engine interface", "game"},
-    "start-up": {"engine interface", "start-up", "game door"},
+    "start-up": {"engine interface", "start-up", "game door", "engine backend"},
     "entry point": {"engine interface", "engine core", "engine backend", "start-up",
                     "entry point", "runner", "game door", "SDL", "GL", "EGL", "JNI", "browser"},
     "runner": {"engine interface", "engine core", "engine backend", "start-up", "runner",

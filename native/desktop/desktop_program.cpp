@@ -14,37 +14,22 @@
 #include "kapur/ttf_font.h"
 #include "kapur/view.h"
 #include "renderer_startup.h"
+#include "window_input.h"
 
 namespace runner {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Window events to engine calls; touches stay in window pixels (y down), the engine converts.
-class WindowEvents : public kapur::DesktopWindow::Listener {
+// The window's input, and the desktop's meaning of going away, coming back and quitting.
+class WindowEvents : public entry::WindowInput {
 public:
-    void onTouchBegan(int id, float x, float y) override {
-        kapur::Director::get().handleTouchesBegan(id, x, y);
-    }
-    void onTouchMoved(int id, float x, float y) override {
-        kapur::Director::get().handleTouchesMoved(1, &id, &x, &y);
-    }
-    void onTouchEnded(int id, float x, float y) override {
-        kapur::Director::get().handleTouchesEnded(id, x, y);
-    }
-    void onTouchCancelled(int id, float x, float y) override {
-        kapur::Director::get().handleTouchesCancelled(1, &id, &x, &y);
-    }
-    void onBack() override { kapur::Director::get().handleBackKey(); }
     void onBackground() override {
         if (kapur::Application* app = kapur::Application::get()) app->applicationDidEnterBackground();
     }
     void onForeground() override {
         restartClock = true;  // time spent in the background is not game time
         if (kapur::Application* app = kapur::Application::get()) app->applicationWillEnterForeground();
-    }
-    void onResize(int pixelWidth, int pixelHeight) override {
-        kapur::View::get().setFrameSize(float(pixelWidth), float(pixelHeight));
     }
     void onQuit() override { quit = true; }
 

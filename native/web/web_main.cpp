@@ -20,6 +20,7 @@
 #include "kapur/ttf_font.h"
 #include "kapur/view.h"
 #include "renderer_startup.h"
+#include "window_input.h"
 #include "web_host.h"
 #include "web_sound.h"
 #include "web_storage.h"
@@ -28,26 +29,10 @@ namespace {
 
 // The game is away while the page is hidden (another tab, the phone's home screen) or the
 // window has lost the focus; it hears one background call per absence.
-class PageEvents : public kapur::DesktopWindow::Listener {
+class PageEvents : public entry::WindowInput {
 public:
-    void onTouchBegan(int id, float x, float y) override {
-        kapur::Director::get().handleTouchesBegan(id, x, y);
-    }
-    void onTouchMoved(int id, float x, float y) override {
-        kapur::Director::get().handleTouchesMoved(1, &id, &x, &y);
-    }
-    void onTouchEnded(int id, float x, float y) override {
-        kapur::Director::get().handleTouchesEnded(id, x, y);
-    }
-    void onTouchCancelled(int id, float x, float y) override {
-        kapur::Director::get().handleTouchesCancelled(1, &id, &x, &y);
-    }
-    void onBack() override { kapur::Director::get().handleBackKey(); }
     void onBackground() override { setAway(hidden_, true); }
     void onForeground() override { setAway(hidden_, false); }
-    void onResize(int pixelWidth, int pixelHeight) override {
-        kapur::View::get().setFrameSize(float(pixelWidth), float(pixelHeight));
-    }
     void onQuit() override {}
 
     void setHidden(bool hidden) { setAway(hidden, unfocused_); }
