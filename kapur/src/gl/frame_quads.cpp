@@ -10,27 +10,37 @@ struct Point {
     double x, y;
 };
 
+// A convex polygon on the stack: a quad clipped by four half-planes has at most eight corners,
+// so counting a frame's filled area allocates nothing.
+struct Polygon {
+    Point points[8];
+    int count = 0;
+    void add(Point p) {
+        if (count < 8) points[count++] = p;
+    }
+};
+
 // One step of clipping a convex polygon to a half-plane: keeps the points where
 // inside(p) >= 0, with `inside` linear along every edge.
 template <class Inside>
-std::vector<Point> clipTo(const std::vector<Point>& polygon, Inside inside) {
-    std::vector<Point> out;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const Point a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+Polygon clipTo(const Polygon& polygon, Inside inside) {
+    Polygon out;
+    for (int i = 0; i < polygon.count; ++i) {
+        const Point a = polygon.points[i], b = polygon.points[(i + 1) % polygon.count];
         const double da = inside(a), db = inside(b);
-        if (da >= 0) out.push_back(a);
+        if (da >= 0) out.add(a);
         if ((da >= 0) != (db >= 0)) {
             const double t = da / (da - db);
-            out.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+            out.add({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
         }
     }
     return out;
 }
 
-double area(const std::vector<Point>& polygon) {
+double area(const Polygon& polygon) {
     double twice = 0;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const Point a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+    for (int i = 0; i < polygon.count; ++i) {
+        const Point a = polygon.points[i], b = polygon.points[(i + 1) % polygon.count];
         twice += a.x * b.y - b.x * a.y;
     }
     return std::fabs(twice) / 2;
@@ -65,13 +75,13 @@ double coveredPixels(const Vertex v[4], float toPixelX, float toPixelY, int pixe
         top = std::min(top, double(scissor->y + scissor->height));
     }
     if (!(left < right && bottom < top)) return 0;
-    std::vector<Point> polygon;
-    for (int i = 0; i < 4; ++i) polygon.push_back({double(v[i].x) * toPixelX, double(v[i].y) * toPixelY});
+    Polygon polygon;
+    for (int i = 0; i < 4; ++i) polygon.add({double(v[i].x) * toPixelX, double(v[i].y) * toPixelY});
     polygon = clipTo(polygon, [&](Point p) { return p.x - left; });
     polygon = clipTo(polygon, [&](Point p) { return right - p.x; });
     polygon = clipTo(polygon, [&](Point p) { return p.y - bottom; });
     polygon = clipTo(polygon, [&](Point p) { return top - p.y; });
-    return polygon.size() < 3 ? 0 : area(polygon);
+    return polygon.count < 3 ? 0 : area(polygon);
 }
 
 void FrameQuads::clear() {
