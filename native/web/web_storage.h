@@ -1,7 +1,8 @@
 // Stored values in the browser: the preferences file lives in a folder that emscripten keeps in
 // IndexedDB (IDBFS). The folder is loaded from IndexedDB once before the game starts, and every
 // preference write is sent back at once (the file store itself keeps its atomic rule inside the
-// folder). When IndexedDB is refused (private browsing, a blocked site) the game still plays with
+// folder). That takes several browser tasks, so each write also keeps a quick copy of the file in
+// localStorage at once; a page closed before IndexedDB has the write loads the quick copy instead. When IndexedDB is refused (private browsing, a blocked site) the game still plays with
 // values for this session only, and the console says so once.
 #pragma once
 #include <memory>

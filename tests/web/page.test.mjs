@@ -76,8 +76,8 @@ describe('stored values', () => {
     await game.open(server.url('?trace&nocache'));
     await useUppercaseWriting(game);
     await game.storeFlushed();
-    // The stored file as IndexedDB keeps it, overwritten on a page of the same site that does
-    // not run the game.
+    // The stored file as IndexedDB keeps it, and its quick copy in localStorage, overwritten on
+    // a page of the same site that does not run the game.
     await game.page.goto(server.url('manifest.webmanifest'));
     await game.page.evaluate(() => new Promise((done, fail) => {
       const opening = indexedDB.open('/menulis');
@@ -89,7 +89,9 @@ describe('stored values', () => {
         const reading = store.get('/menulis/prefs.txt');
         reading.onsuccess = () => {
           const entry = reading.result;
-          entry.contents = new TextEncoder().encode('used2=int:41\nnot a stored value\n');
+          const damaged = 'used2=int:41\nnot a stored value\n';
+          entry.contents = new TextEncoder().encode(damaged);
+          localStorage.setItem('menulis-copy:/menulis/prefs.txt', damaged);
           store.put(entry, '/menulis/prefs.txt');
         };
         files.oncomplete = () => { db.close(); done(); };
