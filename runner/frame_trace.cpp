@@ -1,6 +1,19 @@
 #include "frame_trace.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace runner {
+
+bool finishTrace(std::FILE* trace, std::string* problem) {
+    bool ok = std::fflush(trace) == 0 && !std::ferror(trace);
+    if (!ok) *problem = std::strerror(errno);
+    if (trace != stdout && std::fclose(trace) != 0 && ok) {
+        ok = false;
+        *problem = std::strerror(errno);
+    }
+    return ok;
+}
 
 std::string frameTime(long long frameIndex) {
     // n/60 s in whole milliseconds, rounded to nearest: n * 50 / 3 leaves 0, 1 or 2 thirds.

@@ -8,6 +8,10 @@
 
 namespace runner {
 
+// Flushes and, unless it is standard output, closes the trace file; false with *problem set
+// when any line of it could not be written (a full disk, /dev/full).
+bool finishTrace(std::FILE* trace, std::string* problem);
+
 // "12.345" for the frame's time, rounded to the millisecond.
 std::string frameTime(long long frameIndex);
 

@@ -87,17 +87,6 @@ bool readScript(const std::string& path, std::string& text, std::string* problem
     return true;
 }
 
-// Flushes and, unless it is standard output, closes the trace; false when any line of it
-// could not be written (a full disk, /dev/full).
-bool finishTrace(std::FILE* trace, std::string* problem) {
-    bool ok = std::fflush(trace) == 0 && !std::ferror(trace);
-    if (!ok) *problem = std::strerror(errno);
-    if (trace != stdout && std::fclose(trace) != 0 && ok) {
-        ok = false;
-        *problem = std::strerror(errno);
-    }
-    return ok;
-}
 
 }  // namespace
 

@@ -85,7 +85,12 @@ int runDesktop(const ProgramOptions& options, std::FILE* errors) {
         }
     }
     window.close();
-    if (traceFile) std::fclose(traceFile);
+    std::string problem;
+    if (traceFile && !finishTrace(traceFile, &problem)) {
+        std::fprintf(errors, "menulis: could not write the trace '%s': %s\n", options.traceFile.c_str(),
+                     problem.c_str());
+        return 1;
+    }
     return 0;
 }
 

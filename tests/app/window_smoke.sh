@@ -68,8 +68,40 @@ corner=$(convert "$work/resized.png" -crop 8x8+632+392 +repage -format '%[fx:int
 grep -qx "hideBanner" "$work/stdout.txt" || fail "no host call 'hideBanner' on standard output"
 grep -qx "logEvent SceneLoading" "$work/stdout.txt" || fail "no host call 'logEvent SceneLoading'"
 
+# F11 fills the screen and gives the window back its size, here without a window manager
+# that would answer either change; the frame follows both.
+xdotool windowfocus --sync "$window" key F11
+sleep 0.8
+import -window "$window" "$work/fullscreen.png"
+check_picture "$work/fullscreen.png" "1024 768"
+corner=$(convert "$work/fullscreen.png" -crop 8x8+1016+760 +repage -format '%[fx:int(mean*1000)]' info:)
+[ "$corner" -gt 100 ] || fail "the full screen's far corner is dark ($corner/1000)"
+xdotool windowfocus --sync "$window" key F11
+sleep 0.8
+import -window "$window" "$work/windowed.png"
+check_picture "$work/windowed.png" "640 400"
+corner=$(convert "$work/windowed.png" -crop 8x8+632+392 +repage -format '%[fx:int(mean*1000)]' info:)
+[ "$corner" -gt 100 ] || fail "the window's far corner is dark after full screen ($corner/1000)"
+
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
+
+# A trace that cannot be written (a full disk) is an error at the end, not a silent success.
+SDL_AUDIODRIVER=dummy "$program" --size 800x600 --data-dir "$work/data" --trace /dev/full \
+    >"$work/stdout.txt" 2>"$work/stderr.txt" &
+pid=$!
+tries=0
+until grep -q "logEvent SceneLoading" "$work/stdout.txt" 2>/dev/null; do
+    tries=$((tries + 1))
+    [ "$tries" -le 300 ] || fail "the game with its trace on /dev/full did not reach the loading screen"
+    kill -0 "$pid" 2>/dev/null || fail "the game with its trace on /dev/full stopped early"
+    sleep 0.1
+done
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 1 ] || fail "exit status $status with the trace on /dev/full"
+grep -q "could not write the trace '/dev/full'" "$work/stderr.txt" || fail "no word of the lost trace"
 echo "window smoke test passed"

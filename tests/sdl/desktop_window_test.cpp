@@ -203,19 +203,33 @@ TEST_F(DesktopWindowTest, ResizingAndFullScreenReportTheNewPixelSize) {
     EXPECT_EQ(calls.back(), "resize 800x500");
     EXPECT_EQ(window.pixelSize().width, 800);
 
-    pushKey(SDLK_F11);
-    poll();
-    EXPECT_TRUE(window.isFullscreen());
+    // Full screen and back: the listener hears each new size (the game's frame follows it),
+    // also where no window manager answers the change with a resize event of its own.
     SDL_Rect desktop;
     ASSERT_EQ(SDL_GetDisplayBounds(0, &desktop), 0);
-    for (int i = 0; i < 100 && window.pixelSize().width != desktop.w; ++i) {
-        SDL_Delay(10);
-        poll();
-    }
+    const std::string fullSize = "resize " + std::to_string(desktop.w) + "x" + std::to_string(desktop.h);
+    const auto pollUntil = [&](const std::string& wanted) {
+        std::vector<std::string> heard;
+        for (int i = 0; i < 100 && (heard.empty() || heard.back() != wanted); ++i) {
+            for (const std::string& call : poll()) heard.push_back(call);
+            SDL_Delay(10);
+        }
+        return heard;
+    };
+    pushKey(SDLK_F11);
+    std::vector<std::string> heard = pollUntil(fullSize);
+    EXPECT_TRUE(window.isFullscreen());
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), fullSize);
     EXPECT_EQ(window.pixelSize().width, desktop.w);
     EXPECT_EQ(window.pixelSize().height, desktop.h);
-    window.toggleFullscreen();
+
+    pushKey(SDLK_F11);
+    heard = pollUntil("resize 800x500");
     EXPECT_FALSE(window.isFullscreen());
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), "resize 800x500");
+    EXPECT_EQ(window.pixelSize().width, 800);
 }
 
 TEST_F(DesktopWindowTest, FrameLoopWaitsInsteadOfRunningFlatOut) {

@@ -1,6 +1,10 @@
 #include "kapur/desktop_window.h"
 
 #include <SDL.h>
+#if KAPUR_WINDOW_X11
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#endif
 
 #include "kapur/log.h"
 
@@ -57,6 +61,11 @@ bool DesktopWindow::open(const std::string& title, int width, int height, bool f
     }
     vsync_ = SDL_GL_SetSwapInterval(1) == 0;
     fullscreen_ = fullscreen;
+    windowedWidth_ = width;
+    windowedHeight_ = height;
+    windowedX_ = windowedY_ = int(SDL_WINDOWPOS_CENTERED);
+    filledByHand_ = false;
+    reported_ = pixelSize();
     inBackground_ = false;
     mouseDown_ = false;
     for (Finger& finger : fingers_) finger = Finger{};
@@ -81,11 +90,79 @@ DesktopWindow::PixelSize DesktopWindow::pixelSize() const {
     return size;
 }
 
+namespace {
+
+// The window's size as the X server has it, in screen points; false where that cannot be asked
+// (not X11). SDL's own idea of the size follows what it asked the window manager for.
+bool serverWindowSize(SDL_Window* window, int* width, int* height) {
+#if KAPUR_WINDOW_X11
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes)) return false;
+    *width = attributes.width;
+    *height = attributes.height;
+    return true;
+#else
+    (void)window;
+    (void)width;
+    (void)height;
+    return false;
+#endif
+}
+
+}  // namespace
+
 void DesktopWindow::toggleFullscreen() {
     if (!window_) return;
-    const bool wanted = !fullscreen_;
-    if (SDL_SetWindowFullscreen(window_, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = wanted;
-    else log("window: full screen refused: %s", SDL_GetError());
+    if (fullscreen_) {
+        leaveFullscreen();
+        return;
+    }
+    SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        log("window: full screen refused: %s", SDL_GetError());
+        return;
+    }
+    fullscreen_ = true;
+    // SDL asks the window manager and has waited for it. Where none answered (a bare X server,
+    // a kiosk) the window kept its size while SDL counts the desktop's: the frame would be drawn
+    // for a size the window does not have. Then the window fills the screen by itself instead.
+    SDL_Rect desktop;
+    int width = 0, height = 0;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayBounds(display, &desktop) != 0) return;
+    if (!serverWindowSize(window_, &width, &height) || (width == desktop.w && height == desktop.h)) return;
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, desktop.x, desktop.y);
+    SDL_SetWindowSize(window_, desktop.w, desktop.h);
+    SDL_RaiseWindow(window_);
+    filledByHand_ = true;
+    log("window: no window manager took the full screen; the window fills the screen itself");
+}
+
+void DesktopWindow::leaveFullscreen() {
+    fullscreen_ = false;
+    if (filledByHand_) {
+        filledByHand_ = false;
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+    } else if (SDL_SetWindowFullscreen(window_, 0) != 0) {
+        log("window: leaving full screen refused: %s", SDL_GetError());
+    }
+    // Without a window manager nothing gives the window back its size: ask for it ourselves
+    // (with one, the window already has it and this changes nothing).
+    if (windowedWidth_ > 0 && windowedHeight_ > 0) {
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+        SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+    }
+}
+
+void DesktopWindow::reportSize(Listener& listener) {
+    reported_ = pixelSize();
+    listener.onResize(reported_.width, reported_.height);
 }
 
 int DesktopWindow::fingerSlot(int64_t sdlId, bool claim) {
@@ -204,11 +281,9 @@ void DesktopWindow::pollEvents(Listener& listener) {
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 enterForeground(listener);
                 break;
-            case SDL_WINDOWEVENT_SIZE_CHANGED: {
-                const PixelSize now = pixelSize();
-                listener.onResize(now.width, now.height);
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                reportSize(listener);
                 break;
-            }
             default:
                 break;
             }
@@ -217,6 +292,8 @@ void DesktopWindow::pollEvents(Listener& listener) {
             break;
         }
     }
+    const PixelSize now = pixelSize();
+    if (now.width != reported_.width || now.height != reported_.height) reportSize(listener);
 }
 
 void DesktopWindow::waitForFrameDeadline() {

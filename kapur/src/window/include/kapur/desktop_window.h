@@ -38,12 +38,14 @@ public:
     // Opens the window (width x height in screen points) with a current ES 2 context and vsync
     // if the system offers it. False with error() saying why.
     bool open(const std::string& title, int width, int height, bool fullscreen);
-    // Hands every pending event to the listener; never blocks.
+    // Hands every pending event to the listener; never blocks. A size change that came without
+    // an event of its own (no window manager to answer a full-screen change) is reported too.
     void pollEvents(Listener& listener);
     // Shows the frame. Without vsync it sleeps to the next 1/60 s deadline instead.
     void swap();
     // The drawable's size in pixels (what the renderer's frame is).
     PixelSize pixelSize() const;
+    // Into full screen on the desktop's size, or back to the window's size before it.
     void toggleFullscreen();
     bool isFullscreen() const { return fullscreen_; }
     bool hasVsync() const { return vsync_; }
@@ -64,10 +66,16 @@ private:
     void enterBackground(Listener& listener);
     void enterForeground(Listener& listener);
     void waitForFrameDeadline();
+    void reportSize(Listener& listener);
+    void leaveFullscreen();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;  // SDL_GLContext
     bool fullscreen_ = false;
+    bool filledByHand_ = false;  // full screen made by sizing the window (no window manager took it)
+    int windowedWidth_ = 0, windowedHeight_ = 0;  // screen points, the size to leave full screen to
+    int windowedX_ = 0, windowedY_ = 0;          // screen points, where it stood
+    PixelSize reported_;                          // the size the listener last heard
     bool vsync_ = false;
     bool inBackground_ = false;
     bool mouseDown_ = false;
