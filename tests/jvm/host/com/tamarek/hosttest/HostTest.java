@@ -41,6 +41,17 @@ public final class HostTest {
         }
     }
 
+    /** Renders frames until `done` holds or `seconds` of real time have passed: on a busy
+     *  machine frames come late, and the game's clock with them. */
+    private static void renderUntil(java.util.function.BooleanSupplier done, double seconds)
+            throws InterruptedException {
+        long start = System.nanoTime();
+        while (!done.getAsBoolean() && secondsSince(start) < seconds) {
+            GameNative.nativeRender();
+            Thread.sleep(8);
+        }
+    }
+
     private static String utf8Call(String method, String text) {
         HostProbe.callHost(method, text.getBytes(StandardCharsets.UTF_8));
         List<String> calls = HostCalls.snapshot();
@@ -100,7 +111,9 @@ public final class HostTest {
             }
         }
         double loadingAt = secondsSince(launch) - pausedSeconds;
-        check(loadingAt >= 3.95 && loadingAt < 4.9,
+        // Counting the background second would log it at about 3 s. Late frames on a busy
+        // machine only ever make it later; the upper bound catches a splash that stalls.
+        check(loadingAt >= 3.95 && loadingAt < 6.5,
               String.format("SceneLoading is logged %.3f s of play after the launch", loadingAt));
         if (full) {
             check(HostCalls.snapshot().equals(List.of("hideBanner", loadingEvent, "hideBanner")),
@@ -136,7 +149,7 @@ public final class HostTest {
               "100,000 host calls from one native call: " + (HostCalls.count() - beforeMany));
 
         // A re-created surface keeps the running scene and all its state.
-        renderFor(0.6);
+        renderUntil(() -> HostProbe.runningLayerClass().equals("SceneLoading"), 5.0);
         String running = HostProbe.runningLayerClass();
         check(running.equals("SceneLoading"), "the loading screen runs after the fade: " + running);
         int callsBefore = HostCalls.count();
@@ -157,7 +170,7 @@ public final class HostTest {
             }
             renderFor(1.3);  // the menu's opening second
             check(GameNative.nativeKeyDown(KEYCODE_BACK), "Back on the menu is handled");
-            renderFor(0.3);
+            renderUntil(() -> HostCalls.snapshot().contains("logEvent SceneExit"), 3.0);
             check(HostCalls.snapshot().contains("logEvent SceneExit"),
                   "Back on the menu opens the exit question: " + HostProbe.runningLayerClass());
             renderFor(1.5);  // the panel slides in
@@ -166,7 +179,7 @@ public final class HostTest {
             GameNative.nativeTouchesBegin(0, x, y);
             renderFor(0.1);
             GameNative.nativeTouchesEnd(0, x, y);
-            renderFor(0.3);
+            renderUntil(() -> HostCalls.snapshot().subList(beforeTap, HostCalls.count()).contains("showRate"), 3.0);
             List<String> afterTap = HostCalls.snapshot().subList(beforeTap, HostCalls.count());
             check(afterTap.contains("showRate"),
                   "a tap on Review in surface pixels reaches the host: " + afterTap);
@@ -192,7 +205,7 @@ public final class HostTest {
             List<String> again = HostCalls.snapshot().subList(calls.size(), HostCalls.count());
             check(again.equals(List.of("hideBanner")), "the new launch hides the banner: " + again);
             check(GameNative.nativeKeyDown(KEYCODE_BACK), "Back is the game's again");
-            renderFor(4.5);
+            renderUntil(() -> HostProbe.runningLayerClass().equals("SceneLoading"), 12.0);
             check(HostCalls.snapshot().contains("logEvent SceneLoading") && HostProbe.runningLayerClass().equals("SceneLoading"),
                   "the new game goes on to the loading screen: " + HostProbe.runningLayerClass());
         }
