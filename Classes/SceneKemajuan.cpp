@@ -28,12 +28,18 @@ const kapur::Colour4B kInk{93, 56, 137, 255};  // the panel's words, a darker pu
 // Characters: 13 to a row, 62 apart from x = 190; words 10 to a row, 84 apart from x = 200.
 constexpr float kCharacterX0 = 190, kCharacterStep = 62;
 constexpr float kWordX0 = 200, kWordStep = 84;
-constexpr float kDigitRow = 620;
-const float kUppercaseRows[2] = {560, 505};
-const float kLowercaseRows[2] = {445, 390};
-const float kWordRows[3] = {330, 278, 226};  // colours, fruits, animals
-constexpr float kStarsBelow = 22;
-const kapur::Vec2 kMarkOffset{25, 14};      // by a character's top right
+// Every band of the panel (gfx/PanelKemajuan.png) holds its rows with 6 points to spare.
+constexpr float kDigitRow = 632;
+const float kUppercaseRows[2] = {574, 519};
+const float kLowercaseRows[2] = {453, 398};
+const float kWordRows[3] = {332, 280, 228};  // colours, fruits, animals
+// A character's strip starts 3 points under its baseline (13 under its centre at 30 points);
+// a word's, at 16 points, under its descenders.
+constexpr float kCharacterStarsBelow = 24, kWordStarsBelow = 22;
+// The descenders of g, j, p, q and y reach 7 points under the baseline: the lowercase letters
+// stand that much (and 1 more) higher over their strips, which keep the row's place.
+constexpr float kLowercaseLift = 8;
+const kapur::Vec2 kMarkOffset{25, 10};      // by a character's top right, under the row above
 const kapur::Vec2 kWordMarkOffset{40, 4};   // right of a word, clear of the row above
 constexpr float kCharacterSize = 30, kWordSize = 16;
 // "watermelon" and "strawberry" stand side by side: long words are written smaller.
@@ -82,7 +88,8 @@ bool SceneKemajuan::init() {
 
 void SceneKemajuan::addCells() {
     const ProgressRecord record(kapur::preferences());
-    auto add = [&](std::string item, std::string text, kapur::Vec2 at, float size, kapur::Vec2 markOffset) {
+    auto add = [&](std::string item, std::string text, kapur::Vec2 at, float size, kapur::Vec2 markOffset,
+                   float starsBelow) {
         Cell cell;
         const ProgressCounts counts = record.counts(item);
         cell.item = std::move(item);
@@ -94,7 +101,7 @@ void SceneKemajuan::addCells() {
         label->setColour(kInk);
         label->setPosition(at);
         addChild(label);
-        cell.starStrip = spriteAt("gfx/Bintang" + std::to_string(cell.stars) + ".png", {at.x, at.y - kStarsBelow});
+        cell.starStrip = spriteAt("gfx/Bintang" + std::to_string(cell.stars) + ".png", {at.x, at.y - starsBelow});
         addChild(cell.starStrip);
         if (cell.oftenWrong) {
             cell.mark = spriteAt("gfx/TandaSering.png", at + markOffset);
@@ -104,15 +111,16 @@ void SceneKemajuan::addCells() {
     };
     for (int digit = 0; digit <= 9; ++digit) {
         add(ProgressRecord::digitItem(digit), std::to_string(digit), {kCharacterX0 + kCharacterStep * float(digit), kDigitRow},
-            kCharacterSize, kMarkOffset);
+            kCharacterSize, kMarkOffset, kCharacterStarsBelow);
     }
     for (int letter = 1; letter <= 26; ++letter) {
         const float x = kCharacterX0 + kCharacterStep * float((letter - 1) % 13);
         const int row = (letter - 1) / 13;
         add(ProgressRecord::uppercaseItem(letter), std::string(1, char('A' + letter - 1)), {x, kUppercaseRows[row]},
-            kCharacterSize, kMarkOffset);
-        add(ProgressRecord::lowercaseItem(letter), std::string(1, char('a' + letter - 1)), {x, kLowercaseRows[row]},
-            kCharacterSize, kMarkOffset);
+            kCharacterSize, kMarkOffset, kCharacterStarsBelow);
+        add(ProgressRecord::lowercaseItem(letter), std::string(1, char('a' + letter - 1)),
+            {x, kLowercaseRows[row] + kLowercaseLift}, kCharacterSize, kMarkOffset - kapur::Vec2{0, kLowercaseLift},
+            kCharacterStarsBelow + kLowercaseLift);
     }
     for (int module = 4; module <= 6; ++module) {
         for (int item = 1; item <= wordCount(module); ++item) {
@@ -120,7 +128,7 @@ void SceneKemajuan::addCells() {
             if (!word) continue;
             add(ProgressRecord::wordItem(module, item), word->word,
                 {kWordX0 + kWordStep * float(item - 1), kWordRows[module - 4]},
-                word->length() >= kLongWord ? kLongWordSize : kWordSize, kWordMarkOffset);
+                word->length() >= kLongWord ? kLongWordSize : kWordSize, kWordMarkOffset, kWordStarsBelow);
         }
     }
 }

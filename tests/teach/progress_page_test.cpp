@@ -103,6 +103,16 @@ TEST_F(ProgressScreens, EveryCharacterAndWordHasACellOfItsOwnOnThePanel) {
         EXPECT_GT(c.at.y - 30, 188) << c.item;
         EXPECT_LT(c.at.y + 20, 660) << c.item;
     }
+    // A character's star strip stays under its ink: at 30 points Andika's baseline is 13
+    // points under the text's centre and g, j, p, q and y reach 7 points further down.
+    for (const SceneKemajuan::Cell& c : cells) {
+        if (c.text.size() != 1) continue;  // words are small enough for the common drop
+        const bool descends = std::string("gjpqy").find(c.text[0]) != std::string::npos;
+        const float inkBottom = c.at.y - (descends ? 20.0f : 13.0f);
+        const kapur::Sprite& strip = *c.starStrip;
+        const float stripTop = strip.getPositionY() + strip.getContentSize().height / 2;
+        EXPECT_LT(stripTop, inkBottom - 1) << c.text << ": the stars cover its foot";
+    }
     // Cells on one row stand apart by more than a star strip's width.
     for (size_t i = 0; i < cells.size(); ++i) {
         for (size_t j = i + 1; j < cells.size(); ++j) {

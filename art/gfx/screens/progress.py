@@ -13,8 +13,9 @@ screen; its hold button (ring of 150 px) at (640, 340), "Batal" at (380, 340).
 
 Progress page: the panel at (512, 352), 1000 x 640 (y 32..672); the title ribbon at (512, 712)
 between the top corners; the Back button at (964, 709). Rows of characters with their star
-strips under them: digits at y = 620, uppercase at 560 and 505, lowercase at 445 and 390, the
-words of colours, fruits and animals at 325, 270 and 215; cells 62 apart from x = 190
+strips under them: digits at y = 632, uppercase at 574 and 519, lowercase at 453 and 398 (the
+letters 8 higher, over their descenders), the words of colours, fruits and animals at 332, 280
+and 228; cells 62 apart from x = 190
 (characters) or 84 apart from x = 200 (words). The last seven days stand as bars on the
 baseline y = 88, 72 points at most, 66 apart from x = 240; the legend of the stars on the right.
 """
@@ -159,8 +160,8 @@ def batal(ctx, w, fh):
 # --- the progress page ---------------------------------------------------------------------------
 
 PAGE_X, PAGE_Y, PAGE_W, PAGE_H = 512, 352, 1000, 640
-ROW_HEADINGS = ((620, "Angka"), (532, "Huruf Besar"), (418, "Huruf Kecil"), (330, "Warna"), (278, "Buah"),
-                (226, "Hewan"))
+ROW_HEADINGS = ((632, "Angka"), (546, "Huruf Besar"), (433, "Huruf Kecil"), (332, "Warna"), (280, "Buah"),
+                (228, "Hewan"))
 DAYS_X0, DAYS_STEP, DAYS_BASE, DAYS_TOP = 240, 66, 88, 72
 DAY_NAMES = ("-6", "-5", "-4", "-3", "-2", "-1", "Hari ini")
 
@@ -176,7 +177,9 @@ def panel_kemajuan(ctx, w, h):
         _, iy = _page_xy(0, y)
         text.label(ctx, words, 88, iy, 20, fill=INK, outline=None, max_width=120)
     # The rows' bands.
-    for top, bottom in ((648, 592), (590, 477), (475, 362), (358, 192)):
+    # Each holds its rows' letters and star strips with 6 points to spare (the lowercase band
+    # its descenders too); 4 points apart.
+    for top, bottom in ((648, 594), (590, 481), (477, 360), (356, 192)):
         _, y0 = _page_xy(0, top)
         _, y1 = _page_xy(0, bottom)
         shapes.rounded_rect(ctx, 156, y0, w - 186, y1 - y0, 18)
