@@ -27,6 +27,8 @@ constexpr int kToChooser = 1;
 
 // Resting places, design points.
 const kapur::Vec2 kTopPanel{566, 697};
+// The band's opening reaches about 320 points either side of its middle; the confetti starts inside.
+constexpr float kCelebrationHalfWidth = 290;
 const kapur::Vec2 kPicture{167, 697};
 const kapur::Vec2 kClose{962, 707};
 const kapur::Vec2 kHome{66, 707};
@@ -269,6 +271,8 @@ void ScenePlayMenulis::sApresiasi() {
         wordLetters[k - 1]->runAction(
             kapur::Sequence::create({kapur::DelayTime::create(delay), kapur::JumpBy::create(0.5f, {0, 0}, 50, 1)}));
     }
+    // Confetti from the band's opening, under the pictures that grow in and the buttons.
+    celebration.burst(this, 0, kTopPanel.x - kCelebrationHalfWidth, kTopPanel.x + kCelebrationHalfWidth, kTopPanel.y);
 }
 
 void ScenePlayMenulis::selesai() {
@@ -322,6 +326,7 @@ void ScenePlayMenulis::ButtonHomeCallback(kapur::Ref*) { leaveUnlessFrozen(*this
 
 void ScenePlayMenulis::playClosing() {
     tracing.hideCharacter();
+    celebration.hide();
     for (int i = 0; i < wordLength_; ++i) {
         wordLetters[i]->stopAllActions();
         wordLetters[i]->setVisible(false);

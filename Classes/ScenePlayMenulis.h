@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "TracingCanvas.h"
+#include "WordCelebration.h"
 #include "WordTable.h"
 #include "kapur/layer.h"
 
@@ -78,6 +79,7 @@ public:
         return index >= 0 && index < wordLength_ ? wordLetters[index] : nullptr;
     }
     kapur::Sprite* object(int index) const { return objects[index]; }  // 0 left, 1 middle, 2 right
+    const WordCelebration& wordCelebration() const { return celebration; }
 
 private:
     // Tests the grown objects left to right: the first hit speaks and jumps.
@@ -107,4 +109,5 @@ private:
     bool wordFinished_ = false;
     std::string objectSounds[kObjectCount];
     TracingCanvas tracing;  // shares `frozen` and `letterNumber`, so it is declared after them
+    WordCelebration celebration;
 };

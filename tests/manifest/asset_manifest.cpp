@@ -134,6 +134,8 @@ std::vector<ExpansionRule> makeGameRules() {
     }));
     // The progress page's star strips, 0-3 stars (ProgressRecord::stars).
     rules.push_back(rule({"gfx/Bintang"}, [](const std::string& p) { return numbered(p + "%d.png", range(0, 3)); }));
+    // The finished word's confetti: six ribbons, a dot and a star (WordCelebration).
+    rules.push_back(rule({"gfx/Konfeti"}, [](const std::string& p) { return numbered(p + "%d.png", range(1, 8)); }));
     // The four insects of every screen that has them, "gfx/Serangga" + (i + 1) + ".png".
     rules.push_back(rule({"gfx/Serangga"}, [](const std::string& p) { return numbered(p + "%d.png", range(1, 4)); }));
     // The small letters of the word scene's top row.

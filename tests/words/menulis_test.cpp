@@ -1,4 +1,5 @@
 // Word writing run headless on stand-in art: injected touches, the director stepped at 60 fps.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,36 @@ TEST_F(WordWriting, TheEndOfAWordSpeaksItsNameAndGrowsItsPictures) {
             EXPECT_TRUE(words()->wordLetter(slot)->isVisible());
         }
     }
+}
+
+// The confetti belongs to the moment of the finished word and nothing else: none while the word
+// is written, a shower from the band with the praise, all of it hidden before the word's moment
+// is over; the scene takes touches again when it always did (the sounds are held by the test
+// above and by the checked traces).
+TEST_F(WordWriting, TheFinishedWordThrowsConfettiThatIsGoneByTheEndOfItsMoment) {
+    openWord(kWarna, 6);  // red
+    for (int i = 0; i + 1 < words()->wordLength(); ++i) writeLetter();
+    EXPECT_TRUE(words()->wordCelebration().pieces().empty()) << "nothing for a letter";
+    traceRight();
+    seconds(1.0);
+    EXPECT_TRUE(words()->wordCelebration().pieces().empty()) << "not before the praise";
+
+    seconds(0.6);
+    const std::vector<kapur::Sprite*>& pieces = words()->wordCelebration().pieces();
+    ASSERT_EQ(pieces.size(), size_t(WordCelebration::kPieces));
+    float left = 1024, right = 0;
+    for (const kapur::Sprite* piece : pieces) {
+        EXPECT_TRUE(piece->isVisible());
+        left = std::min(left, piece->getPositionX());
+        right = std::max(right, piece->getPositionX());
+    }
+    EXPECT_LT(left, 400) << "the shower covers the band";
+    EXPECT_GT(right, 700);
+
+    seconds(WordCelebration::kSeconds);
+    for (const kapur::Sprite* piece : pieces) EXPECT_FALSE(piece->isVisible()) << "hidden when done";
+    EXPECT_EQ(pieces.size(), size_t(WordCelebration::kPieces)) << "thrown once";
+    EXPECT_FALSE(words()->isFrozen());
 }
 
 TEST_F(WordWriting, AGrownObjectSpeaksAndJumpsAndIgnoresTouchesUntilItLands) {
