@@ -144,6 +144,23 @@ class ChooserAtRest(unittest.TestCase):
     def test_animals_leave_each_other_room(self):
         self.assert_room_between([(rel, node_box(rel, x, y, s)) for rel, x, y, s in layout.ANIMAL_PLACES])
 
+    def test_animals_stand_at_sizes_that_agree(self):
+        # As the chooser shows them (its scales are fixed): the small five alike (within a
+        # fifth), the turkey and the sheep bigger, the three big ones bigger still and alike.
+        # Size is the square root of the visible ink's area, in points.
+        def shown(name):
+            rel = "gfx/Hewan%s.png" % name
+            scale = next(s for r, _, _, s in layout.ANIMAL_PLACES if r == rel)
+            return float(np.count_nonzero(alpha(rel) > 128)) ** 0.5 * scale
+        classes = (("Anjing", "Ayam", "Bebek", "Kelinci", "Kucing"), ("Kalkun", "Domba"), ("Kerbau", "Kuda", "Sapi"))
+        sizes = [{name: shown(name) for name in names} for names in classes]
+        for alike in (sizes[0], sizes[2]):
+            with self.subTest(animals=sorted(alike)):
+                self.assertLessEqual(max(alike.values()), 1.2 * min(alike.values()), alike)
+        for smaller, bigger in zip(sizes, sizes[1:]):
+            with self.subTest(smaller=sorted(smaller), bigger=sorted(bigger)):
+                self.assertLess(max(smaller.values()), min(bigger.values()), (smaller, bigger))
+
     def test_home_button_is_not_covered(self):
         home = node_box("gfx/ButtonHome1.png", 66, 707, 1)
         items = ([(rel, node_box(rel, x, y, 1)) for rel, x, y in layout.SWATCH_PLACES]

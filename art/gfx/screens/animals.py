@@ -593,19 +593,35 @@ def turkey(ctx):
     _gloss(ctx, 85, 10, 40, 16)
 
 
-# (asset, drawing). Each image fits its drawing tightly, so its box is what the child sees.
+# (asset, drawing, size). Each image fits its drawing tightly, so its box is what the child sees.
+# The size evens out the animals as the chooser shows them at its fixed scales (0.2 to 0.4), in
+# three steps of the square root of the ink's area: the small ones 69-82 points (cat, duck,
+# rabbit, chicken and the puppy), the turkey and the sheep 86-95, cow, buffalo and horse 113-126.
+# Without it the chicken at 0.3 stood bigger than the dog and the horse at 0.4 dwarfed the cow.
+# Two places bound it: the rabbit's ears already fill the 600 px that the word scene has room
+# for at 0.8, and the chicken, shown at 0.18 like the others as the word scene's item picture,
+# stays big enough to see there. And the atlas: with the dog at 1.15 the menu kept a third
+# atlas page after two rounds of every screen (tests/quality's texture check); at 1.12 it does
+# not. Check it again after changing a size. The outline grows or shrinks with the drawing.
 ANIMALS = (
-    ("gfx/HewanAnjing.png", dog),
-    ("gfx/HewanAyam.png", chicken),
-    ("gfx/HewanBebek.png", duck),
-    ("gfx/HewanDomba.png", sheep),
-    ("gfx/HewanKalkun.png", turkey),
-    ("gfx/HewanKelinci.png", rabbit),
-    ("gfx/HewanKerbau.png", buffalo),
-    ("gfx/HewanKucing.png", cat),
-    ("gfx/HewanKuda.png", horse),
-    ("gfx/HewanSapi.png", cow),
+    ("gfx/HewanAnjing.png", dog, 1.12),
+    ("gfx/HewanAyam.png", chicken, 0.89),
+    ("gfx/HewanBebek.png", duck, 1.1),
+    ("gfx/HewanDomba.png", sheep, 1),
+    ("gfx/HewanKalkun.png", turkey, 1),
+    ("gfx/HewanKelinci.png", rabbit, 1),
+    ("gfx/HewanKerbau.png", buffalo, 1),
+    ("gfx/HewanKucing.png", cat, 1),
+    ("gfx/HewanKuda.png", horse, 0.89),
+    ("gfx/HewanSapi.png", cow, 1),
 )
+
+
+def _sized(draw, size):
+    def scaled(ctx):
+        ctx.scale(size, size)
+        draw(ctx)
+    return scaled
 
 
 def _animal(draw, dx, dy):
@@ -615,6 +631,7 @@ def _animal(draw, dx, dy):
     return paint
 
 
-for _path, _draw in ANIMALS:
-    _w, _h, _dx, _dy = fitting.tight(_draw)
-    image(_path, _w, _h)(_animal(_draw, _dx, _dy))
+for _path, _draw, _size in ANIMALS:
+    _sized_draw = _sized(_draw, _size)
+    _w, _h, _dx, _dy = fitting.tight(_sized_draw)
+    image(_path, _w, _h)(_animal(_sized_draw, _dx, _dy))
