@@ -28,6 +28,9 @@ const kapur::Vec2 kCloseRest{939, 694};
 const kapur::Vec2 kCloseAway{1651, 1406};
 const kapur::Vec2 kUndoRest{856, 502};
 const kapur::Vec2 kOpenRest{512, 176};
+// The picture that fills the big panel's lower third around Open (Zumira, the progress book, a
+// meadow), in the panel's own space: at (512, 180) on the screen when the panel rests.
+const kapur::Vec2 kLowerThirdOnPanel{392, 100};
 const char* const kDecorationFile[4] = {"gfx/Serangga1.png", "gfx/Serangga2.png", "gfx/Serangga3.png",
                                         "gfx/Serangga4.png"};
 const kapur::Vec2 kDecorationRest[4] = {{84, 504}, {511, 712}, {416, 86}, {936, 267}};
@@ -80,6 +83,7 @@ bool ScenePersetujuan::init() {
 
     background = spriteAt("gfx/Background.png", {512, 384});
     dropPanel = spriteAt("gfx/PanelDrop.png", kPanelRest);
+    dropPanel->addChild(spriteAt("gfx/HiasanPersetujuan.png", kLowerThirdOnPanel));
     title = spriteAt("gfx/TitleKhususOrangTua.png", kTitleRest);
     for (int i = 0; i < 4; ++i) decoration[i] = spriteAt(kDecorationFile[i], kDecorationRest[i]);
     gatePanel = spriteAt("gfx/PanelPersetujuan.png", kGatePanelRest);

@@ -527,7 +527,7 @@ PREVIEW = {
              ("gfx/Text1.png", 512, 482, 1, 0), ("gfx/Quest1.png", 512, 592, 1, 0),
              ("gfx/Quest4.png", 744, 592, 1, 0),
              ("gfx/ButtonClose1.png", 939, 694, 1, 0), ("gfx/ButtonUndo1.png", 856, 502, 1, 0),
-             ("gfx/ButtonBuka0.png", 512, 176, 1, 0),
+             ("gfx/HiasanPersetujuan.png", 512, 180, 1, 0), ("gfx/ButtonBuka0.png", 512, 176, 1, 0),
              ("gfx/ButtonChooseA1.png", 190, 310, 1, 0), ("gfx/ButtonChooseB1.png", 350, 310, 1, 0),
              ("gfx/ButtonChooseC1.png", 512, 310, 1, 0), ("gfx/ButtonChooseD1.png", 674, 310, 1, 0),
              ("gfx/ButtonChooseE1.png", 836, 310, 1, 0)],
@@ -544,3 +544,85 @@ PREVIEW = {
                ("gfx/Serangga3.png", 416, 86, 1, 0), ("gfx/Serangga4.png", 936, 267, 1, 0),
                ("gfx/ButtonHome1.png", 74, 693, 1, 0), ("gfx/ButtonClose1.png", 939, 694, 1, 0)],
 }
+
+
+# --- the gate's lower third -------------------------------------------------------------------
+# Under the Choose buttons (tops of their faces at y = 368, bottoms at 252) the big panel's white
+# surface runs down to y = 109 with only Open in its middle (x 397..627, y 130..222). This strip
+# fills it on either side of Open: Zumira waving the grown-up on to Open on the left, the
+# progress book (what waits behind the gate) on the right, a meadow along the
+# bottom edge. Nothing in it is a letter, a number or a thing to count, so it tells a child
+# nothing about the answer. The scene puts it on the big panel (a child of it, so it comes and
+# goes with it), centred at design (512, 180).
+GATE_LOWER_W, GATE_LOWER_H = 740, 136
+GATE_LOWER_AT = (512, 180)
+
+
+def _gate_xy(x, y):
+    """Design point to the strip's image coordinates (y down)."""
+    return x - (GATE_LOWER_AT[0] - GATE_LOWER_W / 2), (GATE_LOWER_AT[1] + GATE_LOWER_H / 2) - y
+
+
+def _progress_book(ctx, cx, cy, w, h):
+    """An open book seen from the front: lines of writing on both pages, a ribbon marker."""
+    # The ribbon hangs from the top of the fold, behind the pages.
+    ctx.move_to(cx + 6, cy - h / 2)
+    ctx.line_to(cx + 6, cy + h / 2 + 22)
+    ctx.line_to(cx + 13, cy + h / 2 + 15)
+    ctx.line_to(cx + 20, cy + h / 2 + 22)
+    ctx.line_to(cx + 20, cy - h / 2)
+    ctx.close_path()
+    shapes.fill_outline(ctx, palette.RED, width=3)
+    for side in (-1, 1):
+        ctx.move_to(cx, cy - h / 2 + 6)
+        ctx.curve_to(cx + side * w * 0.2, cy - h / 2 - 4, cx + side * w * 0.35, cy - h / 2 - 4, cx + side * w / 2,
+                     cy - h / 2 + 2)
+        ctx.line_to(cx + side * w / 2, cy + h / 2)
+        ctx.curve_to(cx + side * w * 0.35, cy + h / 2 - 6, cx + side * w * 0.2, cy + h / 2 - 6, cx, cy + h / 2 + 4)
+        ctx.close_path()
+        shapes.fill_outline(ctx, palette.CREAM, width=shapes.THIN_OUTLINE_WIDTH)
+    # The cover peeks out under the pages.
+    ctx.move_to(cx - w / 2 - 6, cy + h / 2 + 2)
+    ctx.line_to(cx - w / 2 - 6, cy + h / 2 + 10)
+    ctx.curve_to(cx - w * 0.2, cy + h / 2 + 6, cx - 8, cy + h / 2 + 10, cx, cy + h / 2 + 14)
+    ctx.curve_to(cx + 8, cy + h / 2 + 10, cx + w * 0.2, cy + h / 2 + 6, cx + w / 2 + 6, cy + h / 2 + 10)
+    ctx.line_to(cx + w / 2 + 6, cy + h / 2 + 2)
+    ctx.close_path()
+    shapes.fill_outline(ctx, palette.PURPLE, width=shapes.THIN_OUTLINE_WIDTH)
+    # Lines of writing, shorter at the end of each page's text.
+    ctx.set_source_rgba(*palette.OUTLINE, 0.35)
+    ctx.set_line_width(4)
+    ctx.set_line_cap(1)  # round
+    for side in (-1, 1):
+        for k, length in enumerate((0.3, 0.3, 0.18)):
+            y = cy - h * 0.2 + k * h * 0.22
+            start = cx + side * w * 0.1 if side > 0 else cx - w * 0.4
+            ctx.move_to(start, y)
+            ctx.line_to(start + w * length, y)
+    ctx.stroke()
+
+
+@image("gfx/HiasanPersetujuan.png", GATE_LOWER_W, GATE_LOWER_H)
+def gate_lower_third(ctx, w, h):
+    # The meadow: a soft green bank along the bottom edge of the white surface (y = 109), its
+    # ends kept inside the surface's rounded corners.
+    _, ground = _gate_xy(0, 114)
+    x0, _ = _gate_xy(168, 0)
+    x1, _ = _gate_xy(856, 0)
+    ctx.move_to(x0, h)
+    ctx.curve_to(x0 + 30, ground - 14, x0 + 120, ground - 22, (x0 + x1) / 2, ground - 18)
+    ctx.curve_to(x1 - 120, ground - 22, x1 - 30, ground - 14, x1, h)
+    ctx.close_path()
+    ctx.set_source_rgb(*palette.HILL_FAR)
+    ctx.fill()
+    scenery.grass_tufts(ctx, x1 - 20, lambda x: ground - 28, palette.GRASS_DARK, spacing=54, height=14,
+                        start=x0 + 30)
+    for x, petal in ((200, palette.PINK), (355, palette.YELLOW), (652, palette.PINK), (846, palette.BLUE)):
+        fx, fy = _gate_xy(x, 134)
+        scenery.flower(ctx, fx, fy, 9, petal, stem=False)
+    # Zumira on the left, waving towards Open.
+    zx, zy = _gate_xy(262, 178)
+    characters.zumira(ctx, zx, zy, 42, wave_deg=55, mood="happy", look=(0.4, 0.1))
+    # The progress book on the right.
+    bx, by = _gate_xy(752, 178)
+    _progress_book(ctx, bx, by, 150, 74)
