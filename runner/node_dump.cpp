@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "kapur/label.h"
 #include "kapur/node.h"
 
 namespace runner {
@@ -36,8 +37,17 @@ std::string describeNode(const kapur::Node& node, int depth) {
                   double(node.getScaleX()), double(node.getScaleY()), double(node.getRotation()),
                   int(node.getOpacity()), node.isVisible() ? 1 : 0, node.getZOrder(),
                   node.getTag());
-    return std::to_string(depth) + " " + fieldSafe(node.describeKind()) + " " +
-           fieldSafe(node.describeName()) + " " + numbers;
+    std::string line = std::to_string(depth) + " " + fieldSafe(node.describeKind()) + " " +
+                       fieldSafe(node.describeName()) + " " + numbers;
+    // A label's text fills a box of its own, not an image the reader could measure: its size
+    // lets a check see where the words stand.
+    if (dynamic_cast<const kapur::Label*>(&node) != nullptr) {
+        char box[64];
+        std::snprintf(box, sizeof box, " w=%g h=%g", double(node.getContentSize().width),
+                      double(node.getContentSize().height));
+        line += box;
+    }
+    return line;
 }
 
 void forEachNodeInDrawingOrder(const kapur::Node& root,

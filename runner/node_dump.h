@@ -10,7 +10,8 @@ class Node;
 
 namespace runner {
 
-// "DEPTH KIND NAME x=X y=Y sx=SX sy=SY rot=R op=O vis=0|1 z=Z tag=T", the root at depth 0.
+// "DEPTH KIND NAME x=X y=Y sx=SX sy=SY rot=R op=O vis=0|1 z=Z tag=T", the root at depth 0;
+// a label adds " w=W h=H", the size of its text's box.
 // NAME is the image file, a label's text or "-"; blanks in it become '_' so that every line
 // splits into the same fields.
 std::string describeNode(const kapur::Node& node, int depth);

@@ -7,6 +7,9 @@ where the node shows them.
 - every element lies inside the screen with EDGE_MARGIN to spare, unless it is background or
   meant to bleed (named per screen), or a button parked off the screen until it slides in;
 - no two buttons a child can tap cover one another;
+- every label the game writes stands inside the panel under it, LABEL_MARGIN clear of its
+  edge (its panel: the topmost image drawn before it that holds the label's middle and is at
+  least as big as the label's box; a background is no panel);
 - the letter track stands out from the white writing panel: its outline at least 3 : 1.
 
     /usr/bin/python3 test_screens.py --menulis build/menulis --assets build/assets
@@ -29,6 +32,7 @@ SCREEN_W, SCREEN_H = 1024, 768
 MIN_BUTTON = 60
 EDGE_MARGIN = 3
 MIN_TRACK_CONTRAST = 3.0
+LABEL_MARGIN = 3
 # Sprite sheets are shown a frame at a time, and the dump does not say which: their whole image
 # is no measure of what shows.
 SHEETS = {"gfx/AnimasiSetHP.png"}
@@ -97,6 +101,8 @@ class Node:
         self.x, self.y = float(fields["x"]), float(fields["y"])
         self.sx, self.sy = float(fields["sx"]), float(fields["sy"])
         self.rot = float(fields["rot"])
+        # A label's text box (the dump gives it for labels only).
+        self.w, self.h = float(fields.get("w", 0)), float(fields.get("h", 0))
         # Hidden, see-through or scaled to nothing (a button that grows in when it can be used).
         self.shown = fields["vis"] == "1" and int(fields["op"]) > 0 and min(abs(self.sx), abs(self.sy)) > 0.01
         self.parent = None
@@ -258,6 +264,83 @@ class ScreensAtRest(unittest.TestCase):
                 self.assertTrue(any(expected in p for p in problems_of(screen, nodes)), what)
             for n, x, y, sx, sy in saved:
                 n.x, n.y, n.sx, n.sy = x, y, sx, sy
+
+
+def label_problems(nodes):
+    """What is wrong with where the screen's labels stand: one line per label that is not wholly
+    inside its panel."""
+    found = []
+    masks = {}
+    drawn = []  # images already drawn, in drawing order, that a label could stand on
+    for n in nodes:
+        if not n.shown or not n.on_screen_directly():
+            continue
+        if n.kind == "Sprite" and n.name != "-" and n.name not in SHEETS:
+            alpha = alpha_of(n.name)
+            if alpha is not None and not (alpha.shape[1] >= SCREEN_W and alpha.shape[0] >= SCREEN_H):
+                drawn.append(n)
+            continue
+        if n.kind != "Label":
+            continue
+        half_w, half_h = n.w * abs(n.sx) / 2, n.h * abs(n.sy) / 2
+        left, right = int(math.floor(n.x - half_w)), int(math.ceil(n.x + half_w))
+        bottom, top = int(math.floor(n.y - half_h)), int(math.ceil(n.y + half_h))
+        centre = (int(n.y), int(n.x))
+        panel = None
+        for candidate in reversed(drawn):
+            box = candidate.visible_box()
+            if box is None or (box[2] - box[0]) * (box[3] - box[1]) < 4 * half_w * half_h:
+                continue
+            if id(candidate) not in masks:
+                masks[id(candidate)] = candidate.screen_mask()
+            mask = masks[id(candidate)]
+            if 0 <= centre[0] < SCREEN_H and 0 <= centre[1] < SCREEN_W and mask[centre]:
+                panel = candidate
+                break
+        where = f"label {n.name!r} at ({n.x:.0f}, {n.y:.0f})"
+        if panel is None:
+            found.append(f"{where} stands on no panel")
+            continue
+        m = LABEL_MARGIN
+        if left - m < 0 or bottom - m < 0 or right + m > SCREEN_W or top + m > SCREEN_H:
+            found.append(f"{where} runs off the screen")
+            continue
+        region = masks[id(panel)][bottom - m:top + m, left - m:right + m]
+        out = int(np.count_nonzero(~region))
+        if out:
+            found.append(f"{where}: {out} points of its box ({left}..{right} x {bottom}..{top}) are off "
+                         f"{panel.name} or within {m} of its edge")
+    return found
+
+
+class Labels(unittest.TestCase):
+    # The screens whose words the game writes with the font on a panel image.
+    WRITTEN = ("progress", "report")
+
+    def test_every_label_stands_inside_its_panel(self):
+        for screen in SCREENS:
+            with self.subTest(screen=screen["name"]):
+                nodes = dump_screen(screen["lines"])
+                labels = [n for n in nodes if n.kind == "Label" and n.shown]
+                if screen["name"] in self.WRITTEN:
+                    self.assertTrue(labels, "no labels: the check would see nothing")
+                problems = label_problems(nodes)
+                self.assertFalse(problems, "\n" + "\n".join(problems))
+
+    def test_the_check_sees_a_label_moved_out_of_its_panel(self):
+        screen = next(s for s in SCREENS if s["name"] == "report")
+        nodes = dump_screen(screen["lines"])
+        self.assertEqual(label_problems(nodes), [])
+        label = next(n for n in nodes if n.kind == "Label" and n.shown)
+        panel_box = next(n for n in nodes if n.name == "gfx/PanelLaporan.png").visible_box()
+        for what, x, y, expected in (
+                ("over its panel's edge", panel_box[2] - 5, label.y, "off gfx/PanelLaporan.png"),
+                ("beside every panel", 1000, 400, "stands on no panel")):
+            saved = (label.x, label.y)
+            label.x, label.y = x, y
+            with self.subTest(what):
+                self.assertTrue(any(expected in p for p in label_problems(nodes)), (what, label_problems(nodes)))
+            label.x, label.y = saved
 
 
 WORDS = {4: 8, 5: 10, 6: 10}  # module: how many items its chooser offers
