@@ -43,6 +43,20 @@ SKY_BOTTOM = hex_colour("#D9F4FF")
 GRASS = hex_colour("#7BD14B")
 GRASS_DARK = hex_colour("#4FA83A")
 HILL_FAR = hex_colour("#A8E07A")
+# The outdoor pictures behind the activities (gfx/Background.png, BackgroundBuah.png and
+# BackgroundHewan.png) show plain on the letter, digit and chooser screens and under a black layer
+# of alpha 100 (every colour times 0.61) on word writing, settings and progress. Darkening keeps a
+# colour's hue and saturation but not its lightness: a pale, low-chroma sky turns grey and a
+# yellow-green field olive. So these are saturated colours whose hue holds at 61 %: a deep blue
+# sky that turns turquoise towards the horizon, and a leaf green with little red in it.
+MEADOW_SKY_TOP = hex_colour("#1FA5FF")      # x 0.61: #13649B, still a clear blue
+MEADOW_SKY_BOTTOM = hex_colour("#5ED6F5")   # turquoise at the horizon rather than a pale blue
+MEADOW_HILL_FAR = hex_colour("#86DE72")
+MEADOW_GRASS = hex_colour("#4FCC42")        # a leaf green: little red, so no olive when darkened
+MEADOW_GRASS_FAR = hex_colour("#78DD62")    # the field's far edge, lighter
+MEADOW_GRASS_DARK = hex_colour("#2F9C35")   # tufts, stems, tree crowns
+# A rim in a light sky blue keeps the clouds' shape crisp on the darkened sky.
+MEADOW_CLOUD_EDGE = hex_colour("#5FB8EE")
 SKIN = hex_colour("#FFD7B0")
 CHEEK = hex_colour("#FF8FA3")
 

@@ -43,8 +43,10 @@ def sun(ctx, cx, cy, r):
         ctx.fill()
 
 
-def cloud(ctx, cx, cy, size, alpha=1.0):
-    """A puffy cloud about 2 x size wide, bottom flat at cy + size * 0.35."""
+def cloud(ctx, cx, cy, size, alpha=1.0, edge=None, edge_width=3):
+    """A puffy cloud about 2 x size wide, bottom flat at cy + size * 0.35. `edge`, a colour,
+    rims its silhouette with a line `edge_width` wide: a sky that a dark layer may cover needs
+    it, there a rimless white cloud fades into a grey smudge."""
     puffs = ((-0.6, 0.1, 0.42), (-0.15, -0.2, 0.55), (0.4, -0.05, 0.48), (0.85, 0.15, 0.33))
     ctx.push_group()
     for dx, dy, r in puffs:
@@ -53,6 +55,19 @@ def cloud(ctx, cx, cy, size, alpha=1.0):
     ctx.set_source_rgb(1, 1, 1)
     ctx.fill()
     pattern = ctx.pop_group()
+    if edge is not None:
+        # The silhouette and its belly shade grown by edge_width, under the cloud.
+        ctx.push_group()
+        ctx.set_source_rgb(*edge)
+        for i in range(16):
+            a = 2 * math.pi * i / 16
+            for drop in (0, size * 0.08):
+                ctx.save()
+                ctx.translate(math.cos(a) * edge_width, math.sin(a) * edge_width + drop)
+                ctx.mask(pattern)
+                ctx.restore()
+        ctx.pop_group_to_source()
+        ctx.paint_with_alpha(alpha)
     ctx.save()
     ctx.set_source_rgba(0.55, 0.75, 0.95, 0.5 * alpha)
     ctx.translate(0, size * 0.08)
@@ -98,11 +113,11 @@ def grass_tufts(ctx, w, y_of_x, colour, spacing=38, height=16, start=0):
         i += 1
 
 
-def flower(ctx, cx, cy, r, petal, centre=palette.YELLOW, stem=True):
+def flower(ctx, cx, cy, r, petal, centre=palette.YELLOW, stem=True, stem_colour=palette.GRASS_DARK):
     if stem:
         ctx.move_to(cx, cy + r * 0.8)
         ctx.curve_to(cx - r * 0.3, cy + r * 1.8, cx + r * 0.2, cy + r * 2.4, cx, cy + r * 3.2)
-        ctx.set_source_rgb(*palette.GRASS_DARK)
+        ctx.set_source_rgb(*stem_colour)
         ctx.set_line_width(max(3, r * 0.25))
         ctx.stroke()
     for i in range(5):

@@ -51,7 +51,7 @@ def _tree(ctx, cx, base_y, size, fruit):
     ctx.push_group()
     for dx, dy, r in ((-0.55, 0.15, 0.6), (0.0, -0.3, 0.7), (0.55, 0.1, 0.62), (0.0, 0.3, 0.6)):
         shapes.circle(ctx, cx + dx * size, cy + dy * size, r * size)
-    ctx.set_source_rgb(*palette.GRASS_DARK)
+    ctx.set_source_rgb(*palette.MEADOW_GRASS_DARK)
     ctx.fill()
     crown = ctx.pop_group()
     for dx, dy in ((-3, 0), (3, 0), (0, -3), (0, 3), (-2, -2), (2, 2), (2, -2), (-2, 2)):
@@ -75,10 +75,10 @@ def _tree(ctx, cx, base_y, size, fruit):
 def _meadow(ctx, w, h, horizon, waves, near, far, behind_hill=None):
     """Sky above a field that fills the screen from `horizon` (image y) down; `behind_hill`
     draws the sky's details, which the far hill cuts off at its crest."""
-    scenery.sky(ctx, w, horizon + 60)
+    scenery.sky(ctx, w, horizon + 60, palette.MEADOW_SKY_TOP, palette.MEADOW_SKY_BOTTOM)
     if behind_hill:
         behind_hill(ctx)
-    scenery.hill(ctx, w, h, horizon - 6, 18, waves, palette.HILL_FAR, outline_width=4)
+    scenery.hill(ctx, w, h, horizon - 6, 18, waves, palette.MEADOW_HILL_FAR, outline_width=4)
     ctx.move_to(-10, h + 10)
     x = -10
     while x <= w + 10:
@@ -109,8 +109,8 @@ def _field_texture(ctx, w, h, top, spots, colour):
 def orchard_sky(ctx):
     """The fruit garden's sky: the sun low in the dip between the far hills, fruit trees on both
     crests (watermelon and melon stand in front of them), a cloud behind Close."""
-    scenery.cloud(ctx, 760, 48, 24, alpha=0.95)
-    scenery.cloud(ctx, 962, 60, 18, alpha=0.9)
+    scenery.cloud(ctx, 760, 48, 24, alpha=0.95, edge=palette.MEADOW_CLOUD_EDGE)
+    scenery.cloud(ctx, 962, 60, 18, alpha=0.9, edge=palette.MEADOW_CLOUD_EDGE)
     scenery.sun(ctx, 470, 68, 26)
     _tree(ctx, 340, 122, 28, palette.ORANGE)
     _tree(ctx, 728, 122, 30, palette.RED)
@@ -121,17 +121,17 @@ def fruit_garden(ctx, w, h, sky=orchard_sky):
     # A fruit garden. Fruits stand on the field from design y = 150 up to the watermelon's
     # shadow at y = 598, so the field reaches up to y = 640 and the sky is a band at the top.
     horizon = 128
-    _meadow(ctx, w, h, horizon, ((820, 0.6), (380, 2.1)), palette.GRASS, palette.lighter(palette.GRASS, 0.3),
+    _meadow(ctx, w, h, horizon, ((820, 0.6), (380, 2.1)), palette.MEADOW_GRASS, palette.MEADOW_GRASS_FAR,
             behind_hill=sky)
     _field_texture(ctx, w, h, horizon + 30,
                    ((40, 300), (270, 330), (560, 400), (800, 330), (30, 640), (300, 720), (690, 700), (960, 620),
-                    (520, 560), (760, 600)), palette.GRASS_DARK)
+                    (520, 560), (760, 600)), palette.MEADOW_GRASS_DARK)
     # Flowers in the free places between the rows of fruit.
     for x, y, c in ((28, 580, palette.PINK), (330, 600, palette.YELLOW), (560, 620, palette.WHITE),
                     (760, 560, palette.PURPLE), (980, 560, palette.PINK), (40, 740, palette.YELLOW),
                     (330, 735, palette.RED), (520, 740, palette.PINK), (700, 745, palette.YELLOW),
                     (990, 735, palette.WHITE), (200, 250, palette.WHITE), (560, 300, palette.PINK)):
-        scenery.flower(ctx, x, y, 10, c)
+        scenery.flower(ctx, x, y, 10, c, stem_colour=palette.MEADOW_GRASS_DARK)
 
 
 image("gfx/BackgroundBuah.png", SCREEN_W, SCREEN_H)(fruit_garden)
@@ -244,8 +244,8 @@ def _pond(ctx, cx, cy, rx, ry):
 def farm_sky(ctx):
     """The farm's sky: the barn and silo on the far hill's crest above the cow, the sun between
     the sheep and the horse."""
-    scenery.cloud(ctx, 505, 50, 24, alpha=0.95)
-    scenery.cloud(ctx, 805, 48, 22)
+    scenery.cloud(ctx, 505, 50, 24, alpha=0.95, edge=palette.MEADOW_CLOUD_EDGE)
+    scenery.cloud(ctx, 805, 48, 22, edge=palette.MEADOW_CLOUD_EDGE)
     scenery.sun(ctx, 716, 68, 26)
     _silo(ctx, 300, 112, 24, 74)
     _barn(ctx, 328, 114, 78, 78)
@@ -256,17 +256,17 @@ def farm_yard(ctx, w, h, sky=farm_sky):
     # ears); the fence runs behind the animals, below the word band of the word scene, and the
     # pond lies bottom right where nobody walks.
     horizon = 132
-    _meadow(ctx, w, h, horizon, ((1000, 5.6), (460, 2.4)), palette.GRASS, palette.lighter(palette.GRASS, 0.3),
+    _meadow(ctx, w, h, horizon, ((1000, 5.6), (460, 2.4)), palette.MEADOW_GRASS, palette.MEADOW_GRASS_FAR,
             behind_hill=sky)
     _fence(ctx, 240, 1030, horizon + 40, 46)
     _field_texture(ctx, w, h, horizon + 40,
                    ((20, 330), (320, 300), (760, 260), (20, 740), (380, 720), (520, 500), (800, 560), (330, 450)),
-                   palette.GRASS_DARK)
+                   palette.MEADOW_GRASS_DARK)
     _pond(ctx, 860, 690, 130, 52)
     for x, y, c in ((40, 660, palette.YELLOW), (120, 720, palette.WHITE), (320, 740, palette.PINK),
                     (560, 740, palette.YELLOW), (640, 600, palette.WHITE), (400, 470, palette.PURPLE),
                     (700, 250, palette.PINK), (30, 360, palette.WHITE), (990, 400, palette.YELLOW)):
-        scenery.flower(ctx, x, y, 10, c)
+        scenery.flower(ctx, x, y, 10, c, stem_colour=palette.MEADOW_GRASS_DARK)
 
 
 image("gfx/BackgroundHewan.png", SCREEN_W, SCREEN_H)(farm_yard)

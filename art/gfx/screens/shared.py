@@ -8,19 +8,19 @@ from artkit.layout import SCREEN_H, SCREEN_W
 @image("gfx/Background.png", SCREEN_W, SCREEN_H)
 def background(ctx, w, h):
     # Calm: the writing panel covers the middle, so the picture lives at the edges.
-    scenery.sky(ctx, w, h, palette.hex_colour("#8FD8FF"), palette.hex_colour("#E6F8FF"))
+    scenery.sky(ctx, w, h, palette.MEADOW_SKY_TOP, palette.MEADOW_SKY_BOTTOM)
     scenery.dotted_pattern(ctx, 0, 0, w, h * 0.6, 46, 3.5, (1, 1, 1, 0.35))
-    scenery.cloud(ctx, 120, 110, 55)
-    scenery.cloud(ctx, 900, 80, 45)
-    scenery.cloud(ctx, 960, 330, 35, alpha=0.9)
-    scenery.cloud(ctx, 70, 300, 30, alpha=0.9)
-    scenery.hill(ctx, w, h, 600, 26, ((900, 0.5), (430, 2.0)), palette.HILL_FAR, outline_width=4)
-    scenery.hill(ctx, w, h, 665, 22, ((700, 2.4), (300, 0.7)), palette.GRASS)
+    scenery.cloud(ctx, 120, 110, 55, edge=palette.MEADOW_CLOUD_EDGE)
+    scenery.cloud(ctx, 900, 80, 45, edge=palette.MEADOW_CLOUD_EDGE)
+    scenery.cloud(ctx, 960, 330, 35, alpha=0.9, edge=palette.MEADOW_CLOUD_EDGE)
+    scenery.cloud(ctx, 70, 300, 30, alpha=0.9, edge=palette.MEADOW_CLOUD_EDGE)
+    scenery.hill(ctx, w, h, 600, 26, ((900, 0.5), (430, 2.0)), palette.MEADOW_HILL_FAR, outline_width=4)
+    scenery.hill(ctx, w, h, 665, 22, ((700, 2.4), (300, 0.7)), palette.MEADOW_GRASS)
     scenery.grass_tufts(ctx, w, lambda x: scenery.wave_y(x, 665, 22, ((700, 2.4), (300, 0.7))),
-                        palette.GRASS_DARK, start=20)
+                        palette.MEADOW_GRASS_DARK, start=20)
     for x, y, c in ((60, 700, palette.PINK), (140, 725, palette.YELLOW), (880, 705, palette.RED),
                     (960, 728, palette.PURPLE), (250, 740, palette.WHITE), (790, 742, palette.ORANGE)):
-        scenery.flower(ctx, x, y, 12, c)
+        scenery.flower(ctx, x, y, 12, c, stem_colour=palette.MEADOW_GRASS_DARK)
 
 
 @image("gfx/PanelDrop.png", 784, 608)
