@@ -25,7 +25,7 @@ import tempfile
 import cairo
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from artkit.layout import OFF_EDGE  # noqa: E402,F401 - part of this module's table format
+from artkit.layout import DIM, OFF_EDGE  # noqa: E402,F401 - part of this module's table format
 
 W, H = 1024, 768
 
@@ -39,7 +39,6 @@ INSECTS = [("gfx/Serangga1.png", 84, 504), ("gfx/Serangga2.png", 511, 712),
            ("gfx/Serangga3.png", 416, 86), ("gfx/Serangga4.png", 936, 267)]
 
 # A node named DIM darkens everything drawn before it, as a scene's black layer at alpha 100.
-DIM = "(dim)"
 
 SCREENS = {
     "splash": [("gfx/SplashZumira.png", 512, 384, 1, 0), ("gfx/SplashTamarek.png", 512, 384, 1, 0)],

@@ -12,3 +12,6 @@ def on_screen(x, y):
 
 # Marks a preview node (see preview.py) whose image runs off the screen on purpose.
 OFF_EDGE = "off-edge"
+# A preview node that darkens everything drawn before it, as the black layer of alpha 100 that
+# word writing, settings and progress put over their background.
+DIM = "(dim)"

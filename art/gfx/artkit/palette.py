@@ -51,9 +51,9 @@ HILL_FAR = hex_colour("#A8E07A")
 # sky that turns turquoise towards the horizon, and a leaf green with little red in it.
 MEADOW_SKY_TOP = hex_colour("#1FA5FF")      # x 0.61: #13649B, still a clear blue
 MEADOW_SKY_BOTTOM = hex_colour("#5ED6F5")   # turquoise at the horizon rather than a pale blue
-MEADOW_HILL_FAR = hex_colour("#86DE72")
+MEADOW_HILL_FAR = hex_colour("#6DD86C")
 MEADOW_GRASS = hex_colour("#4FCC42")        # a leaf green: little red, so no olive when darkened
-MEADOW_GRASS_FAR = hex_colour("#78DD62")    # the field's far edge, lighter
+MEADOW_GRASS_FAR = hex_colour("#6DDA5C")    # the field's far edge, lighter
 MEADOW_GRASS_DARK = hex_colour("#2F9C35")   # tufts, stems, tree crowns
 # A rim in a light sky blue keeps the clouds' shape crisp on the darkened sky.
 MEADOW_CLOUD_EDGE = hex_colour("#5FB8EE")

@@ -17,7 +17,7 @@ import math
 import cairo
 
 from artkit import faces, image, palette, scenery, shapes, text
-from artkit.layout import OFF_EDGE, SCREEN_H, SCREEN_W
+from artkit.layout import DIM, OFF_EDGE, SCREEN_H, SCREEN_W
 
 SHELF_W, SHELF_H = 1720, 256
 
@@ -430,7 +430,6 @@ COLOUR_OBJECTS_AT = ((212, 384), (512, 384), (812, 384))
 SINGLE_OBJECT = (512, 384, 0.8)
 WORD_SLOTS = {"purple": (301, 402, 503, 604, 705, 806), "watermelon": (280, 338, 397, 462, 541, 618, 680, 742, 798, 858),
               "grape": (337, 440, 543, 646, 758), "buffalo": (338, 397, 462, 541, 618, 680, 742)}
-DIM = "(dim)"
 
 
 def _word_scene(background, item, item_scale, word, objects):

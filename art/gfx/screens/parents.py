@@ -16,7 +16,7 @@ import math
 
 from artkit import button_pair, characters, image, palette, scenery, shapes, text
 from artkit.buttons import draw_button, pill_face, round_face
-from artkit.layout import OFF_EDGE
+from artkit.layout import DIM, OFF_EDGE
 
 GATE_INK = palette.darker(palette.PURPLE, 0.4)
 CHOOSE_COLOUR = palette.TEAL
@@ -531,7 +531,7 @@ PREVIEW = {
              ("gfx/ButtonChooseA1.png", 190, 310, 1, 0), ("gfx/ButtonChooseB1.png", 350, 310, 1, 0),
              ("gfx/ButtonChooseC1.png", 512, 310, 1, 0), ("gfx/ButtonChooseD1.png", 674, 310, 1, 0),
              ("gfx/ButtonChooseE1.png", 836, 310, 1, 0)],
-    "settings": [("gfx/Background.png", 512, 384, 1, 0),
+    "settings": [("gfx/Background.png", 512, 384, 1, 0), (DIM, 0, 0, 1, 0),
                  ("gfx/List.png", 511, 709, 1, 180, OFF_EDGE), ("gfx/List.png", 511, 60, 1, 0, OFF_EDGE),
                  ("gfx/SettingSticker.png", 256, 424, 1, 0),
                  ("gfx/ButtonBack1.png", 964, 709, 1, 0), ("gfx/ButtonFacebook1.png", 400, 716, 1, 0),

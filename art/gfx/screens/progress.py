@@ -21,6 +21,7 @@ baseline y = 88, 72 points at most, 66 apart from x = 240; the legend of the sta
 """
 from artkit import button_pair, image, palette, shapes, text
 from artkit.buttons import pill_face, round_face
+from artkit.layout import DIM
 
 INK = palette.darker(palette.PURPLE, 0.4)
 
@@ -257,12 +258,15 @@ def batang_hari(ctx, w, h):
 
 
 PREVIEW = {
-    "settings_aids": [("gfx/Background.png", 512, 384, 1, 0), ("gfx/SettingSticker.png", 256, 424, 1, 0),
-                      ("gfx/PanelBantuan.png", AIDS_X, AIDS_Y, 1, 0)]
+    "settings_aids": [("gfx/Background.png", 512, 384, 1, 0), (DIM, 0, 0, 1, 0),
+                      ("gfx/SettingSticker.png", 256, 424, 1, 0), ("gfx/PanelBantuan.png", AIDS_X, AIDS_Y, 1, 0)]
                      + [("gfx/SaklarNyala.png", SWITCH_X, y, 1, 0) for y, _ in AID_ROWS]
                      + [("gfx/ButtonKemajuan1.png", 765, 246, 1, 0), ("gfx/ButtonHapusKemajuan1.png", 765, 160, 1, 0)],
-    "clear_confirmation": [("gfx/Background.png", 512, 384, 1, 0), ("gfx/PanelHapus.png", 512, 400, 1, 0),
+    # The settings' dark layer and the question's own (110, near enough).
+    "clear_confirmation": [("gfx/Background.png", 512, 384, 1, 0), (DIM, 0, 0, 1, 0), (DIM, 0, 0, 1, 0),
+                           ("gfx/PanelHapus.png", 512, 400, 1, 0),
                            ("gfx/TombolTahan.png", 640, 340, 1, 0), ("gfx/ButtonBatal1.png", 380, 340, 1, 0)],
-    "progress": [("gfx/Background.png", 512, 384, 1, 0), ("gfx/PanelKemajuan.png", PAGE_X, PAGE_Y, 1, 0),
-                 ("gfx/TitleKemajuan.png", 512, 712, 1, 0), ("gfx/ButtonBack1.png", 964, 709, 1, 0)],
+    "progress": [("gfx/Background.png", 512, 384, 1, 0), (DIM, 0, 0, 1, 0),
+                 ("gfx/PanelKemajuan.png", PAGE_X, PAGE_Y, 1, 0), ("gfx/TitleKemajuan.png", 512, 712, 1, 0),
+                 ("gfx/ButtonBack1.png", 964, 709, 1, 0)],
 }

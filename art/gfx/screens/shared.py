@@ -7,11 +7,13 @@ from artkit.layout import SCREEN_H, SCREEN_W
 
 @image("gfx/Background.png", SCREEN_W, SCREEN_H)
 def background(ctx, w, h):
-    # Calm: the writing panel covers the middle, so the picture lives at the edges.
+    # Calm: the writing panel covers the middle, so the picture lives at the edges. The two high
+    # clouds float above the letter panel, between Home, the ladybird and the chooser button, and
+    # hide whole behind word writing's band; the low ones stand beside both panels.
     scenery.sky(ctx, w, h, palette.MEADOW_SKY_TOP, palette.MEADOW_SKY_BOTTOM)
     scenery.dotted_pattern(ctx, 0, 0, w, h * 0.6, 46, 3.5, (1, 1, 1, 0.35))
-    scenery.cloud(ctx, 120, 110, 55, edge=palette.MEADOW_CLOUD_EDGE)
-    scenery.cloud(ctx, 900, 80, 45, edge=palette.MEADOW_CLOUD_EDGE)
+    scenery.cloud(ctx, 350, 52, 32, edge=palette.MEADOW_CLOUD_EDGE)
+    scenery.cloud(ctx, 700, 50, 30, edge=palette.MEADOW_CLOUD_EDGE)
     scenery.cloud(ctx, 960, 330, 35, alpha=0.9, edge=palette.MEADOW_CLOUD_EDGE)
     scenery.cloud(ctx, 70, 300, 30, alpha=0.9, edge=palette.MEADOW_CLOUD_EDGE)
     scenery.hill(ctx, w, h, 600, 26, ((900, 0.5), (430, 2.0)), palette.MEADOW_HILL_FAR, outline_width=4)
