@@ -118,6 +118,50 @@ class VerdictCharacters(unittest.TestCase):
                                      % (100.0 * part_clear.sum() / visible.sum()))
 
 
+def srgb_to_lch(rgb):
+    """CIE L*, chroma and hue angle (degrees) of an sRGB colour given as 0..255 values."""
+    c = np.asarray(rgb, float) / 255
+    c = np.where(c <= 0.04045, c / 12.92, ((c + 0.055) / 1.055) ** 2.4)
+    xyz = c @ np.array([[0.4124, 0.3576, 0.1805], [0.2126, 0.7152, 0.0722], [0.0193, 0.1192, 0.9505]]).T
+    f = xyz / np.array([0.9505, 1.0, 1.089])
+    f = np.where(f > 0.008856, np.cbrt(f), 7.787 * f + 16 / 116)
+    a, b = 500 * (f[0] - f[1]), 200 * (f[1] - f[2])
+    return 116 * f[1] - 16, math.hypot(a, b), math.degrees(math.atan2(b, a)) % 360
+
+
+class BackdropsUnderTheDarkLayer(unittest.TestCase):
+    # The activity backdrops show plain on the letter, digit and chooser screens and under a
+    # black layer of alpha 100 on word writing, settings and progress. There the sky must stay
+    # blue and the field green: a pale sky goes grey (chroma about 13 where this asks 25) and a
+    # yellow-green field olive (hue below 134, chroma under 48). Each region is a part of the
+    # picture that the darkened screens show, measured by its median colour, so that dots, tufts
+    # and flowers do not count.
+    DIM = 1 - 100 / 255
+    REGIONS = [  # image, what, (left, top, right, bottom) in image pixels, least chroma, hue range
+        ("gfx/Background.png", "sky", (150, 130, 870, 520), 25, (220, 270)),
+        ("gfx/Background.png", "field", (0, 712, 1024, 768), 48, (134, 150)),
+        ("gfx/BackgroundBuah.png", "field", (0, 200, 1024, 768), 48, (134, 150)),
+        ("gfx/BackgroundHewan.png", "field", (0, 200, 1024, 768), 48, (134, 150)),
+    ]
+
+    def test_sky_and_field_keep_their_colour(self):
+        for rel, what, (x0, y0, x1, y1), least_chroma, (hue_from, hue_to) in self.REGIONS:
+            path = os.path.join(ASSETS, rel)
+            if not os.path.exists(path):
+                continue
+            with self.subTest(image=rel, region=what):
+                surface = cairo.ImageSurface.create_from_png(path)
+                w, h, stride = surface.get_width(), surface.get_height(), surface.get_stride()
+                pixels = np.frombuffer(surface.get_data(), np.uint8).reshape(h, stride)[:, :w * 4]
+                bgr = pixels.reshape(h, w, 4)[y0:y1, x0:x1, :3].reshape(-1, 3)
+                darkened = np.median(bgr, axis=0)[::-1] * self.DIM
+                _, chroma, hue = srgb_to_lch(darkened)
+                self.assertGreaterEqual(chroma, least_chroma, "the darkened %s is greyish: rgb %s, chroma %.0f"
+                                        % (what, darkened.astype(int), chroma))
+                self.assertTrue(hue_from <= hue <= hue_to, "the darkened %s turns another colour: rgb %s, hue %.0f"
+                                % (what, darkened.astype(int), hue))
+
+
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
     parser.add_argument("--assets", required=True)
