@@ -5,6 +5,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <array>
+#include <cmath>
+
 #include "frame_quads.h"
 #include "gl_test_support.h"
 #include "kapur/dot_node.h"
@@ -52,6 +55,43 @@ TEST(FrameQuadsPlan, CoveredPixelsAreTheQuadsAreaInsideTheFrameAndTheScissor) {
     EXPECT_DOUBLE_EQ(coveredPixels(square, 1, 1, 1024, 768, &band), 50 * 20);
     const Vertex diamond[4] = {corner(100, 0), corner(200, 100), corner(100, 200), corner(0, 100)};
     EXPECT_NEAR(coveredPixels(diamond, 1, 1, 1024, 768, nullptr), 20000, 1e-6);
+}
+
+TEST(FrameQuadsPlan, TexelsOnPixelsOnlyWhereEveryPixelCentreMeetsATexelCentre) {
+    // A 100 x 50 box at (10, 20) sampling texels (30..130, 40..90) of a 256 x 128 texture.
+    auto quad = [](float x, float y, float w, float h, float u0, float v0, float u1, float v1) {
+        const float tw = 256, th = 128;
+        std::array<Vertex, 4> v{{{x, y, u0 / tw, v0 / th, 255, 255, 255, 255},
+                                 {x + w, y, u1 / tw, v0 / th, 255, 255, 255, 255},
+                                 {x + w, y + h, u1 / tw, v1 / th, 255, 255, 255, 255},
+                                 {x, y + h, u0 / tw, v1 / th, 255, 255, 255, 255}}};
+        return v;
+    };
+    const float nan = std::nanf("");
+    struct Case {
+        const char* what;
+        std::array<Vertex, 4> v;
+        float toPixel;
+        bool onPixels;
+    };
+    const Case cases[] = {
+        {"one texel a pixel", quad(10, 20, 100, 50, 30, 40, 130, 90), 1, true},
+        {"rows upside down (how images sit on a page)", quad(10, 20, 100, 50, 30, 90, 130, 40), 1, true},
+        {"mirrored sideways", quad(10, 20, 100, 50, 130, 40, 30, 90), 1, true},
+        {"half a pixel off", quad(10.5f, 20, 100, 50, 30, 40, 130, 90), 1, false},
+        {"a quarter texel off", quad(10, 20, 100, 50, 30, 40.25f, 130, 90.25f), 1, false},
+        {"scaled down to half", quad(10, 20, 50, 25, 30, 40, 130, 90), 1, false},
+        {"one texel too many across", quad(10, 20, 100, 50, 30, 40, 131, 90), 1, false},
+        {"design points at two pixels, texels at one", quad(10, 20, 100, 50, 30, 40, 130, 90), 2, false},
+        {"design points at two pixels, twice the texels", quad(5, 10, 50, 25, 30, 40, 130, 90), 2, true},
+        {"a corner not a number", quad(nan, 20, 100, 50, 30, 40, 130, 90), 1, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(texelsOnPixels(c.v.data(), 256, 128, c.toPixel, c.toPixel), c.onPixels) << c.what;
+    // A quarter turn maps x onto v: no axis keeps its texels on its pixels.
+    std::array<Vertex, 4> turned = quad(10, 20, 50, 50, 30, 40, 80, 90);
+    std::swap(turned[1].u, turned[3].u);
+    std::swap(turned[1].v, turned[3].v);
+    EXPECT_FALSE(texelsOnPixels(turned.data(), 256, 128, 1, 1));
 }
 
 TEST(FrameQuadsPlan, TheLastOpaqueScreenCoverWithoutAScissorHidesWhatCameBefore) {
@@ -201,6 +241,32 @@ TEST_F(FramePassTest, OpaqueQuadsReplaceWhatIsUnderThemExactly) {
     EXPECT_EQ(pixelAt(frame, 10, 50), (Rgba{10, 20, 30, 255}));
     EXPECT_EQ(pixelAt(frame, 190, 50), (Rgba{250, 200, 150, 255}));
     EXPECT_TRUE(colourNear(pixelAt(frame, 310, 50), {132, 137, 142, 255}, 2)) << "half over white";
+}
+
+TEST_F(FramePassTest, TexelsOnPixelsShowExactlyAndEverythingElseStaysFiltered) {
+    // Quads whose texels land on pixels are drawn with nearest filtering; the page must be
+    // filtered again for the quads after them, in this frame and the next.
+    TextureHandle stripes(new Texture(makeImage(2, 1, {{0, 0, 0, 255}, {255, 255, 255, 255}}), ""));
+    auto drawFrame = [&](float x, float width, float height) {
+        begin();
+        Vertex v[4];
+        makeQuad(0, 0, 2, 1, {255, 255, 255, 255}, v);  // one texel a pixel
+        renderer->drawQuad(stripes.get(), v);
+        makeQuad(x, 100, width, height, {255, 255, 255, 255}, v);
+        renderer->drawQuad(stripes.get(), v);
+        return endAndRead();
+    };
+    const Image exact = drawFrame(300, 2, 1);
+    EXPECT_EQ(pixelAt(exact, 300, 100), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(pixelAt(exact, 301, 100), (Rgba{255, 255, 255, 255}));
+    const Image stretched = drawFrame(300, 200, 100);
+    const Image offHalf = drawFrame(300.5f, 2, 1);
+    for (const Image* frame : {&exact, &stretched, &offHalf}) {
+        EXPECT_EQ(pixelAt(*frame, 0, 0), (Rgba{0, 0, 0, 255})) << "the exact quad, alone or in a filtered batch";
+        EXPECT_EQ(pixelAt(*frame, 1, 0), (Rgba{255, 255, 255, 255}));
+    }
+    EXPECT_TRUE(colourNear(pixelAt(stretched, 400, 150), {128, 128, 128, 255}, 3)) << "filtered between the texels";
+    EXPECT_TRUE(colourNear(pixelAt(offHalf, 301, 100), {128, 128, 128, 255}, 3)) << "half a pixel off: filtered";
 }
 
 TEST_F(FramePassTest, AQuadShowsItsTextureAsItWasWhenGivenEvenIfItChangesLaterInTheFrame) {

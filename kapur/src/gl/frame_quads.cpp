@@ -65,6 +65,34 @@ bool coversDesignArea(const Vertex v[4], Size design) {
     return left <= 0 && bottom <= 0 && right >= design.width && top >= design.height;
 }
 
+namespace {
+
+// True when texel = sign x pixel + k for the four given pairs, with one whole number k.
+bool onWholeTexels(const double texel[4], const double pixel[4], double sign) {
+    // Interpolated coordinates carry float rounding: a thousandth of a texel is far below
+    // what moves a filtered colour by a step of 255.
+    constexpr double kTolerance = 1e-3;
+    const double shift = std::round(texel[0] - sign * pixel[0]);
+    for (int i = 0; i < 4; ++i) {
+        if (!(std::fabs(texel[i] - sign * pixel[i] - shift) <= kTolerance)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool texelsOnPixels(const Vertex v[4], int textureWidth, int textureHeight, float toPixelX, float toPixelY) {
+    double tx[4], ty[4], px[4], py[4];
+    for (int i = 0; i < 4; ++i) {
+        tx[i] = double(v[i].u) * textureWidth;
+        ty[i] = double(v[i].v) * textureHeight;
+        px[i] = double(v[i].x) * toPixelX;
+        py[i] = double(v[i].y) * toPixelY;
+    }
+    return (onWholeTexels(tx, px, 1) || onWholeTexels(tx, px, -1)) &&
+           (onWholeTexels(ty, py, 1) || onWholeTexels(ty, py, -1));
+}
+
 double coveredPixels(const Vertex v[4], float toPixelX, float toPixelY, int pixelWidth, int pixelHeight,
                      const PixelBox* scissor) {
     double left = 0, bottom = 0, right = pixelWidth, top = pixelHeight;
@@ -90,7 +118,7 @@ void FrameQuads::clear() {
     scissor_ = -1;
 }
 
-void FrameQuads::add(GLuint texture, const Vertex v[4], bool opaque, bool solid) {
+void FrameQuads::add(GLuint texture, const Vertex v[4], bool opaque, bool solid, bool unfiltered) {
     if (showsNothing(v)) return;
     FrameQuad quad;
     quad.texture = texture;
@@ -98,6 +126,7 @@ void FrameQuads::add(GLuint texture, const Vertex v[4], bool opaque, bool solid)
     quad.scissor = scissor_;
     quad.opaque = opaque;
     quad.solid = solid;
+    quad.unfiltered = solid || unfiltered;
     quads_.push_back(quad);
 }
 

@@ -25,6 +25,9 @@ struct FrameQuad {
     int scissor = -1;     // index into FrameQuads::scissors(), -1: no scissor
     bool opaque = false;  // every pixel it covers comes out fully opaque: blending is a no-op
     bool solid = false;   // a colour quad: it samples white only
+    // Linear filtering reads single texels here (a colour quad, or texels that land exactly
+    // on pixels), so nearest filtering gives the very same colours.
+    bool unfiltered = false;
 };
 
 // True when the quad adds nothing with premultiplied blending: every corner's colour is
@@ -33,6 +36,12 @@ bool showsNothing(const Vertex v[4]);
 // True for a quad whose corners form an axis-aligned rectangle containing the whole design
 // area (0, 0)-(width, height).
 bool coversDesignArea(const Vertex v[4], Size design);
+// True when every texel of the quad lands exactly on a pixel: along each axis, each corner's
+// texel position (u x textureWidth, v x textureHeight) is its pixel position (design points
+// scaled by toPixelX, toPixelY), or that mirrored, moved by one and the same whole number of
+// texels. Then every pixel centre samples a texel centre, and linear and nearest filtering
+// read the same single texel. NaN and infinite corners give false.
+bool texelsOnPixels(const Vertex v[4], int textureWidth, int textureHeight, float toPixelX, float toPixelY);
 // Pixels of a framebuffer of pixelWidth x pixelHeight the quad covers (its area inside the
 // framebuffer and the scissor box, if any). Design points scale by toPixelX, toPixelY.
 double coveredPixels(const Vertex v[4], float toPixelX, float toPixelY, int pixelWidth, int pixelHeight,
@@ -46,7 +55,7 @@ public:
     void dropQuads() { quads_.clear(); }
     bool empty() const { return quads_.empty(); }
     // Keeps the quad for the pass; one that shows nothing is dropped.
-    void add(GLuint texture, const Vertex v[4], bool opaque, bool solid = false);
+    void add(GLuint texture, const Vertex v[4], bool opaque, bool solid = false, bool unfiltered = false);
     // The scissor for the quads added from now on (null: none).
     void setScissor(const PixelBox* box);
     // True when a kept quad samples `texture`: its contents must not change before the pass.

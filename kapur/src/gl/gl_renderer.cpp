@@ -110,6 +110,16 @@ void setLinearClampParameters() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+// The bound texture's filtering. A batch whose every texel lands on a pixel (or that samples
+// only white) is drawn with nearest filtering: the same colours, and Mesa's software rasteriser
+// then fills it on its fast path, where linear filtering puts it on its slowest one (its
+// linear shader variants). The colour chooser's frame, whose every quad lands on pixels, took
+// a third less CPU.
+void setFilter(GLint filter) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
 bool everyPixelOpaque(const Image& image) {
     for (size_t i = 3; i < image.pixels.size(); i += 4) {
         if (image.pixels[i] != 255) return false;
@@ -137,7 +147,6 @@ uint8_t unpremultiply(uint8_t channel, uint8_t alpha) {
 struct GlRenderer::Device {
     GLuint quadProgram = 0, dotProgram = 0;
     GLint quadDesignToClip = -1, quadSampler = -1, dotDesignToClip = -1;
-    GLuint indexBuffer = 0;
     GLuint whiteTexture = 0;  // what colour quads sample
     QuadStream<Vertex> quads;
     QuadStream<DotVertex> dots;
@@ -207,7 +216,6 @@ struct GlRenderer::Device {
             deletePrograms();
             buildPrograms();
         }
-        if (!indexBuffer) indexBuffer = createQuadIndexBuffer();
         if (!maxTextureSize) {
             glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
             packer = AtlasPacker(std::min(kAtlasPageSide, int(maxTextureSize)));
@@ -223,7 +231,6 @@ struct GlRenderer::Device {
 
     void deleteAllObjects() {
         deletePrograms();
-        if (indexBuffer) glDeleteBuffers(1, &indexBuffer);
         if (whiteTexture) glDeleteTextures(1, &whiteTexture);
         for (auto& entry : textures) {
             if (entry.second.box.page < 0) glDeleteTextures(1, &entry.second.name);
@@ -240,7 +247,7 @@ struct GlRenderer::Device {
     void forgetAllObjects() {
         quadProgram = dotProgram = 0;
         quadDesignToClip = quadSampler = dotDesignToClip = -1;
-        indexBuffer = whiteTexture = batchTexture = 0;
+        whiteTexture = batchTexture = 0;
         maxTextureSize = 0;
         quads.forgetBuffer();
         dots.forgetBuffer();
@@ -528,16 +535,17 @@ struct GlRenderer::Device {
         glUseProgram(quadProgram);
         glUniform2f(quadDesignToClip, 2.0f / design.width, 2.0f / design.height);
         glUniform1i(quadSampler, 0);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
         int boundScissor = -1;
         bool blending = true;
         for (size_t i = frameQuads.firstShown(design); i < all.size();) {
             const FrameQuad& head = all[i];
             const PixelBox* scissor = head.scissor >= 0 ? &frameQuads.scissors()[size_t(head.scissor)] : nullptr;
+            bool unfiltered = true;
             for (; i < all.size() && !quads.full(); ++i) {
                 const FrameQuad& quad = all[i];
                 if (quad.texture != head.texture || quad.scissor != head.scissor || quad.opaque != head.opaque) break;
                 quads.add(quad.v);
+                unfiltered = unfiltered && quad.unfiltered;
                 stats.filledPixels += coveredPixels(quad.v, designToPixelX, designToPixelY, pixelWidth, pixelHeight,
                                                     scissor);
             }
@@ -556,6 +564,7 @@ struct GlRenderer::Device {
                 blending = !head.opaque;
             }
             glBindTexture(GL_TEXTURE_2D, head.texture);
+            setFilter(unfiltered ? GL_NEAREST : GL_LINEAR);
             stats.drawCalls += quads.flush(bindQuadAttributes);
         }
         // Dots go into their canvases with the default state: blending on, no scissor.
@@ -576,7 +585,10 @@ struct GlRenderer::Device {
             corner.u = slot.u0 + corner.u * slot.du;
             corner.v = slot.v0 + corner.v * slot.dv;
         }
-        addQuad(slot.name, placed, slot.opaque && drawsOpaque(v));
+        const int textureWidth = slot.box.page >= 0 ? packer.pageSide() : slot.width;
+        const int textureHeight = slot.box.page >= 0 ? packer.pageSide() : slot.height;
+        addQuad(slot.name, placed, slot.opaque && drawsOpaque(v), false,
+                texelsOnPixels(placed, textureWidth, textureHeight, designToPixelX, designToPixelY));
     }
 
     // Colour quads sample the white block of the page being batched (or of the first page),
@@ -600,10 +612,10 @@ struct GlRenderer::Device {
         addQuad(page->name, white, opaque, true);
     }
 
-    void addQuad(GLuint texture, const Vertex v[4], bool opaque, bool solid = false) {
+    void addQuad(GLuint texture, const Vertex v[4], bool opaque, bool solid = false, bool unfiltered = false) {
         if (!frameOpen || !texture) return;
         batchTexture = texture;
-        frameQuads.add(texture, v, opaque, solid);
+        frameQuads.add(texture, v, opaque, solid, unfiltered);
     }
 
     // -- dots ----------------------------------------------------------------------------
@@ -613,7 +625,6 @@ struct GlRenderer::Device {
         if (!dotProgram || unitPixels <= 0) return;
         glUseProgram(dotProgram);
         glUniform2f(dotDesignToClip, 2.0f / design.width, 2.0f / design.height);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
         DotVertex corners[4];
         for (size_t i = first; i < list.dots.size(); ++i) {
             if (!makeDotQuad(list.dots[i], toScene, unitPixels, corners)) continue;
@@ -766,7 +777,8 @@ void GlRenderer::drawDots(DotList& list, const Affine& toScene, uint8_t opacity)
                                  {right, bottom, u1, v0, opacity, opacity, opacity, opacity},
                                  {right, top, u1, v1, opacity, opacity, opacity, opacity},
                                  {left, top, u0, v1, opacity, opacity, opacity, opacity}};
-    d.addQuad(canvas->texture, composite, false);
+    d.addQuad(canvas->texture, composite, false, false,
+              texelsOnPixels(composite, d.pixelWidth, d.pixelHeight, d.designToPixelX, d.designToPixelY));
 }
 
 void GlRenderer::setScissor(const Rect* designRect) {
