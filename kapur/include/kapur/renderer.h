@@ -69,6 +69,12 @@ public:
     // or during one; the caller keeps the textures alive as long as it may show them.
     virtual void prepareTextures(const std::vector<Texture*>& textures) { (void)textures; }
 
+    // The frame that just ended was the first of a new scene (called after its endFrame): what
+    // the device keeps for the replaced scene may make room, and the backend may place the new
+    // scene's images afresh, so that the memory a screen holds does not depend on the screens
+    // seen before it.
+    virtual void sceneReplaced() {}
+
     // Reads the last finished frame (top row first, straight alpha). False if unsupported.
     virtual bool readPixels(Image& out) { (void)out; return false; }
     // After a lost context: forget every device object; textures and dot lists re-upload on use.

@@ -78,6 +78,7 @@ void Director::switchTo(Scene* scene) {
 
 void Director::releaseReplacedScene() {
     switchedThisFrame_ = false;
+    if (renderer_) renderer_->sceneReplaced();
     // The old scene's nodes are gone only now, with the frame's autoreleased objects; then the
     // allocator can give back what they and the dropped images held.
     releaseFreeMemory();

@@ -37,12 +37,13 @@ constexpr int kAtlasBorder = 1;
 constexpr int kWhiteBlockSide = 4;
 
 struct ResidentTexture {
-    const Texture* owner = nullptr;
+    Texture* owner = nullptr;
     long long bytes = 0;  // the image's pixels
     int width = 0, height = 0;
     GLuint name = 0;  // the page's texture, or the texture of its own
     AtlasBox box;     // page -1: a texture of its own, no border
     long long lastDrawnFrame = 0;  // or placed: a new image counts as drawn in its frame
+    long long firstDrawnAt = 0;    // when in that frame it was first drawn (the frame's draw sequence)
     bool opaque = false;  // every pixel's alpha is 255
     // Texture coordinates of the image inside `name`: u' = u0 + u * du, v' = v0 + v * dv.
     float u0 = 0, v0 = 0, du = 1, dv = 1;
@@ -154,6 +155,8 @@ struct GlRenderer::Device {
     AtlasPacker packer{kAtlasPageSide};  // its side is set on the first frame
     std::vector<AtlasPage> pages;        // by packer page
     bool repackedThisFrame = false;  // every image not drawn yet this frame gave up its place
+    bool fillPagesInOrder = false;   // new images take the first page with room (the atlas is repacked)
+    long long drawSequence = 0;      // counts first draws of images, for the order a scene draws them
     bool boxFreedSinceFlush = false;  // a new image may then land where a kept quad samples
     GLint maxTextureSize = 0;  // pixels per side; the driver refuses larger images
     bool canvasRefused = false;  // said once in the log, not every frame
@@ -398,6 +401,15 @@ struct GlRenderer::Device {
     AtlasBox placeOnAtlas(int width, int height) {
         const int w = width + 2 * kAtlasBorder, h = height + 2 * kAtlasBorder;
         if (w > packer.pageSide() || h > packer.pageSide()) return {};
+        if (fillPagesInOrder) {
+            for (size_t page = 0; page < pages.size(); ++page) {
+                const AtlasBox box = packer.placeOn(int(page), w, h);
+                if (box.page < 0) continue;
+                if (!pages[page].name) makePageTexture(pages[page]);
+                return box;
+            }
+            return packer.placeOn(addAtlasPage(), w, h);
+        }
         // The page being batched first: images drawn one after another stay on one page, so
         // a screen whose images take two pages still draws them in two runs, not interleaved.
         for (size_t page = 0; page < pages.size(); ++page) {
@@ -420,6 +432,59 @@ struct GlRenderer::Device {
         }
         const int page = addAtlasPage();
         return packer.placeOn(page, w, h);
+    }
+
+    // -- repacking after a scene switch ------------------------------------------------------
+    // Images go where there is room as they arrive, so what a screen holds is spread over the
+    // pages the screens before it left room on: over rounds of every screen the menu came to
+    // hold three pages instead of one. After the first frame of a new scene, its images are
+    // placed afresh when they fit on fewer pages than now hold images.
+    void repackForNewScene() {
+        std::vector<const ResidentTexture*> drawn;
+        for (const auto& entry : textures) {
+            if (entry.second.box.page >= 0 && entry.second.lastDrawnFrame == frameNumber) drawn.push_back(&entry.second);
+        }
+        std::sort(drawn.begin(), drawn.end(), [](const ResidentTexture* a, const ResidentTexture* b) {
+            return a->firstDrawnAt < b->firstDrawnAt;
+        });
+        std::vector<Texture*> keep;
+        for (const ResidentTexture* slot : drawn) keep.push_back(slot->owner);
+        for (Texture* texture : prepared) {
+            if (!ownsHandle(*texture)) continue;
+            const ResidentTexture& slot = textures[texture->deviceHandle];
+            if (slot.box.page >= 0 && slot.lastDrawnFrame != frameNumber) keep.push_back(texture);
+        }
+        const int holding = int(std::count_if(pages.begin(), pages.end(), [](const AtlasPage& p) { return p.name != 0; }));
+        if (holding <= 1 || pagesNeeded(keep) >= holding) return;
+        for (auto it = textures.begin(); it != textures.end();) {
+            if (it->second.box.page < 0) {
+                ++it;
+                continue;
+            }
+            freeBox(it->second.box);
+            stats.textureBytes -= it->second.bytes;
+            it = textures.erase(it);
+        }
+        fillPagesInOrder = true;
+        for (Texture* texture : keep) residentTexture(*texture);
+        fillPagesInOrder = false;
+        releaseEmptyPages();
+    }
+
+    // Pages the textures take when placed in this order on empty pages, each the first with room.
+    int pagesNeeded(const std::vector<Texture*>& order) const {
+        AtlasPacker trial(packer.pageSide());
+        for (const Texture* texture : order) {
+            const ResidentTexture& slot = textures.at(texture->deviceHandle);
+            const int w = slot.width + 2 * kAtlasBorder, h = slot.height + 2 * kAtlasBorder;
+            AtlasBox box;
+            for (int page = 0; page < trial.pageCount() && box.page < 0; ++page) box = trial.placeOn(page, w, h);
+            if (box.page >= 0) continue;
+            const int page = trial.addPage();
+            trial.placeOn(page, kWhiteBlockSide, kWhiteBlockSide);
+            trial.placeOn(page, w, h);
+        }
+        return std::max(trial.pageCount(), 1);
     }
 
     AtlasBox placeOnAnyPage(int w, int h) {
@@ -447,6 +512,7 @@ struct GlRenderer::Device {
         const bool resident = ownsHandle(texture);
         if (resident && !texture.dirty) {
             ResidentTexture& slot = textures[texture.deviceHandle];
+            if (slot.lastDrawnFrame != frameNumber) slot.firstDrawnAt = ++drawSequence;
             slot.lastDrawnFrame = frameNumber;
             return &slot;
         }
@@ -500,6 +566,7 @@ struct GlRenderer::Device {
             }
             stats.textureBytes += slot.bytes;
         }
+        if (slot.lastDrawnFrame != frameNumber) slot.firstDrawnAt = ++drawSequence;
         slot.lastDrawnFrame = frameNumber;
         slot.opaque = everyPixelOpaque(image);
         uploadInto(slot, image);
@@ -810,6 +877,12 @@ void GlRenderer::endFrame() {
     d.freeIdleCanvases();
     d.releaseEmptyPages();
     d.frameOpen = false;
+}
+
+void GlRenderer::sceneReplaced() {
+    Device& d = *device_;
+    if (d.frameOpen || !d.maxTextureSize) return;
+    d.repackForNewScene();
 }
 
 void GlRenderer::recordFrames(RecordedFrame* into) {

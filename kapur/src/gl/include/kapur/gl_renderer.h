@@ -70,6 +70,9 @@ public:
     // Uploads at once. While they live, the textures are left off the device no longer than to
     // the end of a frame: one whose atlas was repacked, or the first after a lost context.
     void prepareTextures(const std::vector<Texture*>& textures) override;
+    // Atlas pages are repacked with what the new scene showed in its first frame (in the order
+    // it drew them) and what is prepared, when that takes fewer pages than now hold images.
+    void sceneReplaced() override;
 
     // Reads the framebuffer the last frame went to; call it before the window's swap.
     bool readPixels(Image& out) override;
