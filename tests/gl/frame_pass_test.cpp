@@ -244,8 +244,9 @@ TEST_F(FramePassTest, OpaqueQuadsReplaceWhatIsUnderThemExactly) {
 }
 
 TEST_F(FramePassTest, TexelsOnPixelsShowExactlyAndEverythingElseStaysFiltered) {
-    // Quads whose texels land on pixels are drawn with nearest filtering; the page must be
-    // filtered again for the quads after them, in this frame and the next.
+    // Quads whose texels land on pixels are drawn with nearest filtering (white ones as a
+    // plain copy); the page must be filtered again for the quads after them, in this frame and
+    // the next, and a tinted quad keeps its tint.
     TextureHandle stripes(new Texture(makeImage(2, 1, {{0, 0, 0, 255}, {255, 255, 255, 255}}), ""));
     auto drawFrame = [&](float x, float width, float height) {
         begin();
@@ -254,11 +255,14 @@ TEST_F(FramePassTest, TexelsOnPixelsShowExactlyAndEverythingElseStaysFiltered) {
         renderer->drawQuad(stripes.get(), v);
         makeQuad(x, 100, width, height, {255, 255, 255, 255}, v);
         renderer->drawQuad(stripes.get(), v);
+        makeQuad(500, 100, 2, 1, {255, 0, 0, 255}, v);  // tinted: the colour still counts
+        renderer->drawQuad(stripes.get(), v);
         return endAndRead();
     };
     const Image exact = drawFrame(300, 2, 1);
     EXPECT_EQ(pixelAt(exact, 300, 100), (Rgba{0, 0, 0, 255}));
     EXPECT_EQ(pixelAt(exact, 301, 100), (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(pixelAt(exact, 501, 100), (Rgba{255, 0, 0, 255}));
     const Image stretched = drawFrame(300, 200, 100);
     const Image offHalf = drawFrame(300.5f, 2, 1);
     for (const Image* frame : {&exact, &stretched, &offHalf}) {

@@ -121,6 +121,14 @@ void setFilter(GLint filter) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
+// Every corner's colour is opaque white: the quad shows its texels as they are.
+bool allWhite(const Vertex v[4]) {
+    for (int i = 0; i < 4; ++i) {
+        if (v[i].r != 255 || v[i].g != 255 || v[i].b != 255 || v[i].a != 255) return false;
+    }
+    return true;
+}
+
 bool everyPixelOpaque(const Image& image) {
     for (size_t i = 3; i < image.pixels.size(); i += 4) {
         if (image.pixels[i] != 255) return false;
@@ -146,8 +154,8 @@ uint8_t unpremultiply(uint8_t channel, uint8_t alpha) {
 }  // namespace
 
 struct GlRenderer::Device {
-    GLuint quadProgram = 0, dotProgram = 0;
-    GLint quadDesignToClip = -1, quadSampler = -1, dotDesignToClip = -1;
+    GLuint quadProgram = 0, copyProgram = 0, dotProgram = 0;
+    GLint quadDesignToClip = -1, quadSampler = -1, copyDesignToClip = -1, copySampler = -1, dotDesignToClip = -1;
     GLuint whiteTexture = 0;  // what colour quads sample
     QuadStream<Vertex> quads;
     QuadStream<DotVertex> dots;
@@ -199,23 +207,30 @@ struct GlRenderer::Device {
                                    {{kPositionAttribute, "a_position"},
                                     {kCoordinateAttribute, "a_texCoord"},
                                     {kColourAttribute, "a_colour"}});
+        copyProgram = buildProgram(kQuadVertexShader, kCopyFragmentShader,
+                                   {{kPositionAttribute, "a_position"},
+                                    {kCoordinateAttribute, "a_texCoord"},
+                                    {kColourAttribute, "a_colour"}});
         dotProgram = buildProgram(kDotVertexShader, kDotFragmentShader,
                                   {{kPositionAttribute, "a_position"},
                                    {kCoordinateAttribute, "a_disc"},
                                    {kColourAttribute, "a_colour"}});
         quadDesignToClip = quadProgram ? glGetUniformLocation(quadProgram, "u_designToClip") : -1;
         quadSampler = quadProgram ? glGetUniformLocation(quadProgram, "u_texture") : -1;
+        copyDesignToClip = copyProgram ? glGetUniformLocation(copyProgram, "u_designToClip") : -1;
+        copySampler = copyProgram ? glGetUniformLocation(copyProgram, "u_texture") : -1;
         dotDesignToClip = dotProgram ? glGetUniformLocation(dotProgram, "u_designToClip") : -1;
     }
 
     void deletePrograms() {
         if (quadProgram) glDeleteProgram(quadProgram);
+        if (copyProgram) glDeleteProgram(copyProgram);
         if (dotProgram) glDeleteProgram(dotProgram);
-        quadProgram = dotProgram = 0;
+        quadProgram = copyProgram = dotProgram = 0;
     }
 
     void createMissingObjects() {
-        if (!quadProgram || !dotProgram) {
+        if (!quadProgram || !copyProgram || !dotProgram) {
             deletePrograms();
             buildPrograms();
         }
@@ -248,8 +263,8 @@ struct GlRenderer::Device {
     }
 
     void forgetAllObjects() {
-        quadProgram = dotProgram = 0;
-        quadDesignToClip = quadSampler = dotDesignToClip = -1;
+        quadProgram = copyProgram = dotProgram = 0;
+        quadDesignToClip = quadSampler = copyDesignToClip = copySampler = dotDesignToClip = -1;
         whiteTexture = batchTexture = 0;
         maxTextureSize = 0;
         quads.forgetBuffer();
@@ -599,20 +614,27 @@ struct GlRenderer::Device {
             frameQuads.dropQuads();
             return;
         }
+        if (copyProgram) {
+            glUseProgram(copyProgram);
+            glUniform2f(copyDesignToClip, 2.0f / design.width, 2.0f / design.height);
+            glUniform1i(copySampler, 0);
+        }
         glUseProgram(quadProgram);
         glUniform2f(quadDesignToClip, 2.0f / design.width, 2.0f / design.height);
         glUniform1i(quadSampler, 0);
+        GLuint boundProgram = quadProgram;
         int boundScissor = -1;
         bool blending = true;
         for (size_t i = frameQuads.firstShown(design); i < all.size();) {
             const FrameQuad& head = all[i];
             const PixelBox* scissor = head.scissor >= 0 ? &frameQuads.scissors()[size_t(head.scissor)] : nullptr;
-            bool unfiltered = true;
+            bool unfiltered = true, white = true;
             for (; i < all.size() && !quads.full(); ++i) {
                 const FrameQuad& quad = all[i];
                 if (quad.texture != head.texture || quad.scissor != head.scissor || quad.opaque != head.opaque) break;
                 quads.add(quad.v);
                 unfiltered = unfiltered && quad.unfiltered;
+                white = white && allWhite(quad.v);
                 stats.filledPixels += coveredPixels(quad.v, designToPixelX, designToPixelY, pixelWidth, pixelHeight,
                                                     scissor);
             }
@@ -629,6 +651,13 @@ struct GlRenderer::Device {
                 if (head.opaque) glDisable(GL_BLEND);
                 else glEnable(GL_BLEND);
                 blending = !head.opaque;
+            }
+            // Texels times white are the texels: such a batch, read texel by texel, is a copy
+            // (with its blending), which the software rasteriser fills fastest of all.
+            const GLuint program = unfiltered && white && copyProgram ? copyProgram : quadProgram;
+            if (program != boundProgram) {
+                glUseProgram(program);
+                boundProgram = program;
             }
             glBindTexture(GL_TEXTURE_2D, head.texture);
             setFilter(unfiltered ? GL_NEAREST : GL_LINEAR);

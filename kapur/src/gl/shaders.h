@@ -1,4 +1,4 @@
-// The renderer's two programs, GLSL ES 1.00. Positions arrive in design points and
+// The renderer's three programs, GLSL ES 1.00. Positions arrive in design points and
 // u_designToClip = (2 / design width, 2 / design height) maps them onto the whole viewport.
 #pragma once
 #include <GLES2/gl2.h>
@@ -37,6 +37,22 @@ varying vec2 v_texCoord;
 varying vec4 v_colour;
 void main() {
     gl_FragColor = texture2D(u_texture, v_texCoord) * v_colour;
+}
+)";
+
+// Quads whose every corner is opaque white: the texels as they are. Kept apart from the
+// program above because a shader that only samples is the software rasteriser's fastest path
+// (a full-screen background at one texel a pixel: about two thirds of the time).
+constexpr const char* kCopyFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+varying highp vec2 v_texCoord;
+#else
+varying vec2 v_texCoord;
+#endif
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord);
 }
 )";
 
