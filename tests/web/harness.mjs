@@ -34,6 +34,38 @@ export function launchArgs({ autoplay = true } = {}) {
   return args;
 }
 
+let consoleMarks = 0;
+
+// The service workers of a browser context as the browser reports them: each version's state
+// and running status, its errors and its console, written to `note`. Once per context.
+const watchedContexts = new WeakSet();
+function watchWorkers(context, note) {
+  if (watchedContexts.has(context)) return;
+  watchedContexts.add(context);
+  context.on('serviceworker', (worker) => {
+    note(`worker started: ${worker.url()}`);
+    worker.on('console', (message) => note(`worker says: ${message.text()}`));
+    worker.on('close', () => note(`worker closed: ${worker.url()}`));
+  });
+  context.on('page', (page) => attachWorkerEvents(page, note));
+  for (const page of context.pages()) attachWorkerEvents(page, note);
+}
+
+async function attachWorkerEvents(page, note) {
+  try {
+    const session = await page.context().newCDPSession(page);
+    session.on('ServiceWorker.workerVersionUpdated', ({ versions }) => {
+      for (const v of versions) note(`worker version ${v.versionId}: ${v.status}, ${v.runningStatus}`);
+    });
+    session.on('ServiceWorker.workerErrorReported', ({ errorMessage }) => {
+      note(`worker error: ${errorMessage.errorMessage} (${errorMessage.sourceURL}:${errorMessage.lineNumber})`);
+    });
+    await session.send('ServiceWorker.enable');
+  } catch (error) {
+    note(`no worker events: ${error.message.split('\n')[0]}`);
+  }
+}
+
 // Every browser still open; a test file closes them all at its end, also after a failure.
 const openBrowsers = new Set();
 
@@ -111,16 +143,92 @@ export class GamePage {
       if (events.length) this.trace.push(...events);
     });
     page.on('pageerror', (error) => this.errors.push(String(error)));
+    // What a failure tells: the requests of the page not yet answered, and the service
+    // workers' lives (their states as the browser reports them, and their console).
+    this.pending = new Map();
+    this.workerLog = [];
+    const started = Date.now();
+    this.note_ = (text) => this.workerLog.push(`${((Date.now() - started) / 1000).toFixed(2)} s ${text}`);
+    page.on('request', (request) => this.pending.set(request, Date.now()));
+    page.on('requestfinished', (request) => this.pending.delete(request));
+    page.on('requestfailed', (request) => {
+      this.pending.delete(request);
+      this.note_(`request failed: ${request.url()} (${request.failure() && request.failure().errorText})`);
+    });
+    watchWorkers(page.context(), this.note_);
+  }
+
+  // Everything the page and its workers said, for a failure's message.
+  async describe() {
+    const lines = [`page: ${this.page.url()}`];
+    const now = Date.now();
+    for (const [request, since] of this.pending) {
+      lines.push(`still waiting ${((now - since) / 1000).toFixed(1)} s for ${request.method()} ${request.url()}` +
+                 (request.serviceWorker() ? ' (from the worker)' : ''));
+    }
+    const worker = await Promise.race([
+      this.page.evaluate(async () => {
+        if (!navigator.serviceWorker) return 'no service worker here';
+        const registration = await navigator.serviceWorker.getRegistration();
+        const state = (w) => (w ? w.state : '-');
+        return `controller ${state(navigator.serviceWorker.controller)}, registration ` +
+          (registration ? `active ${state(registration.active)} waiting ${state(registration.waiting)} ` +
+                          `installing ${state(registration.installing)}` : 'none') +
+          `, caches ${(await caches.keys()).join(' ') || 'none'}`;
+      }).catch((error) => `the page does not answer (${error.message.split('\n')[0]})`),
+      new Promise((done) => setTimeout(() => done('the page does not answer within 5 s'), 5000)),
+    ]);
+    lines.push(`the page's view of its worker: ${worker}`);
+    lines.push('workers:', ...this.workerLog.slice(-40));
+    lines.push('page errors:', ...this.errors);
+    lines.push('console (last 40 lines):', ...this.console.slice(-40));
+    return lines.join('\n');
+  }
+
+  // Runs `step`; a failure carries the page's and its workers' story.
+  async explained(what, step) {
+    try {
+      return await step();
+    } catch (error) {
+      const story = await this.describe().catch((e) => `no description: ${e}`);
+      error.message = `${what}: ${error.message}\n--- what the page showed ---\n${story}`;
+      throw error;
+    }
   }
 
   async open(url, { timeout = 90000 } = {}) {
     this.trace = [];
     this.script = [];
     this.unsettled = [];
-    await this.page.goto(url);
-    await this.page.waitForFunction(() => window.menulis && window.menulis.firstFrameAt !== null,
-                                    null, { timeout });
+    await this.explained(`opening ${url}`, async () => {
+      this.note_(`opening ${url}`);
+      await this.page.goto(url);
+      await this.page.waitForFunction(() => window.menulis && window.menulis.firstFrameAt !== null,
+                                      null, { timeout });
+    });
     this.box = await this.page.locator('#canvas').boundingBox();
+  }
+
+  // Polls `condition` in the page until it gives a value other than false, null or undefined,
+  // and returns that value. Unlike waitForFunction it waits for a promise's own answer
+  // (waitForFunction takes any promise for true at once).
+  async waitInPage(what, condition, arg, { timeout = 60000, interval = 200 } = {}) {
+    return this.explained(`waiting for ${what}`, async () => {
+      const started = Date.now();
+      for (;;) {
+        const value = await this.page.evaluate(condition, arg);
+        if (value !== false && value !== null && value !== undefined) return value;
+        if (Date.now() - started > timeout) throw new Error(`not within ${timeout / 1000} s`);
+        await new Promise((done) => setTimeout(done, interval));
+      }
+    });
+  }
+
+  // Resolves once every console line the page wrote before now has reached this side.
+  async consoleBarrier() {
+    const mark = `menulis-test-mark ${++consoleMarks}`;
+    await this.page.evaluate((text) => console.log(text), mark);
+    await this.waitConsole(mark);
   }
 
   clock() { return this.page.evaluate(() => Module._menulis_web_clock()); }
@@ -134,16 +242,16 @@ export class GamePage {
 
   // Resolves once the game's clock has reached `seconds`.
   async waitClock(seconds, timeout = 60000) {
-    await this.page.waitForFunction((s) => Module._menulis_web_clock() >= s, seconds,
-                                    { polling: 'raf', timeout });
+    await this.explained(`waiting for the game's clock to reach ${seconds.toFixed(3)} s`, () =>
+      this.page.waitForFunction((s) => Module._menulis_web_clock() >= s, seconds, { polling: 'raf', timeout }));
   }
 
   // Waits until `count` game frames have run after frame `base` (default: the frames now). An
   // input's base is read before it is sent, so that the frame that takes it is not missed.
   async waitFrames(count = 1, base = undefined) {
     const target = (base === undefined ? await this.frames() : base) + count;
-    await this.page.waitForFunction((n) => Module._menulis_web_frames() >= n, target,
-                                    { polling: 'raf', timeout: 30000 });
+    await this.explained(`waiting for game frame ${target}`, () =>
+      this.page.waitForFunction((n) => Module._menulis_web_frames() >= n, target, { polling: 'raf', timeout: 30000 }));
     if (this.unsettled.length) {
       const taken = (await this.clock()) - FRAME;
       for (const entry of this.unsettled) entry.time = taken;

@@ -32,7 +32,7 @@ async function menuReady(game) {
 async function useUppercaseWriting(game) {
   await menuReady(game);
   await game.tap(...PLAY);
-  await game.waitClock((await game.clock()) + 1.0);
+  await game.waitClock((await game.clock()) + 2.0);  // the ring has opened and come to rest
   await game.tap(...UPPERCASE);
   const chooser = await game.waitEvent('scene', 'ScenePlay02DialogPilihHuruf');
   await game.waitClock(chooser.time + 1.5);
@@ -153,20 +153,28 @@ describe('the page hidden and shown', () => {
     const game = new GamePage(await (await browser.newContext()).newPage());
     await game.open(server.url('?trace&nocache'));
     await menuReady(game);
+    const before = game.trace.length;
     await game.setHidden(true);
+    await game.waitEvent('music', 'pause', { since: before });
+    // Every line of the going away has arrived here: what follows came while hidden.
+    await game.consoleBarrier();
     const hidden = { frames: await game.frames(), clock: await game.clock(), lines: game.trace.length };
-    await game.waitEvent('music', 'pause', { since: hidden.lines - 3 });
     await new Promise((done) => setTimeout(done, 1500));
     assert.equal(await game.frames(), hidden.frames);
     assert.equal(await game.clock(), hidden.clock);
+    await game.consoleBarrier();
     assert.deepEqual(game.trace.slice(hidden.lines).map((e) => e.line), []);
 
+    const shown = Date.now();
     await game.setHidden(false);
     await game.waitEvent('music', 'resume', { since: hidden.lines });
     await game.waitFrames(5);
-    // The hidden 1.5 s are not game time: the clock goes on from where it stopped.
+    // The hidden 1.5 s are not game time: the clock goes on from where it stopped, by no more
+    // than the real time since the page was shown (however slow its frames are).
     const resumed = await game.clock();
-    assert.ok(resumed > hidden.clock && resumed < hidden.clock + 0.5, `${hidden.clock} -> ${resumed}`);
+    const since = (Date.now() - shown) / 1000;
+    assert.ok(resumed > hidden.clock && resumed - hidden.clock <= since + 0.02,
+              `${hidden.clock} -> ${resumed} in ${since.toFixed(3)} s shown`);
     await browser.close();
   });
 });
@@ -191,7 +199,7 @@ describe('offline', () => {
     }
   });
 
-  test('a new build replaces the old offline copy', async () => {
+  test('a new build replaces the old offline copy, from the first load after its worker took over', async () => {
     const folder = freshFolder('site');
     cpSync(paths.web, folder, { recursive: true });
     const site = await new PageServer(folder).start();
@@ -205,14 +213,22 @@ describe('offline', () => {
       writeFileSync(worker, readFileSync(worker, 'utf8').replace(/const CACHE = '[^']*'/, "const CACHE = 'menulis-next-build'"));
       writeFileSync(join(folder, 'page.js'), readFileSync(join(folder, 'page.js'), 'utf8') + '\nwindow.menulisNextBuild = true;\n');
       await game.page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
-      await game.page.waitForFunction(() => caches.keys().then((names) => names.join() === 'menulis-next-build'),
-                                      null, { timeout: 60000, polling: 250 });
-      // The load that meets the new worker may still be the old build (its worker is still
-      // answering); the next one is the new build.
-      await game.open(site.url());
-      await game.open(site.url());
-      assert.equal(await game.page.evaluate(() => window.menulisNextBuild), true);
+      // Taken over: the new worker is the active one and controls the running page (which
+      // says so), and it has deleted the old build's cache.
+      await game.waitInPage('the new worker to take over the page', async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        const names = await caches.keys();
+        return registration.active && registration.active.state === 'activated' && !registration.waiting &&
+          !registration.installing && navigator.serviceWorker.controller === registration.active &&
+          names.join() === 'menulis-next-build';
+      }, null, { timeout: 60000 });
+      await game.waitConsole('Menulis: a new build has taken over; the next start shows it');
       assert.notEqual(first, 'menulis-next-build');
+      await game.open(site.url());
+      assert.equal(await game.page.evaluate(() => window.menulisNextBuild), true, await game.describe());
+      // Its cache is whole, and no other is left.
+      assert.equal(await waitForOfflineCopy(game), 'menulis-next-build');
+      assert.deepEqual(game.errors, []);
     } finally {
       await browser.close();
       await site.stop();
@@ -223,13 +239,13 @@ describe('offline', () => {
 // Waits until the service worker controls the page and its cache holds every file it lists;
 // resolves to the cache's name.
 async function waitForOfflineCopy(game) {
-  await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 60000 });
-  return game.page.waitForFunction(async () => {
+  return game.waitInPage('the offline copy', async () => {
+    if (navigator.serviceWorker.controller === null) return false;
     const names = (await caches.keys()).filter((name) => name.startsWith('menulis-'));
     if (names.length !== 1) return false;
     const cached = await (await caches.open(names[0])).keys();
     return cached.length >= 9 ? names[0] : false;
-  }, null, { timeout: 60000, polling: 250 }).then((handle) => handle.jsonValue());
+  }, null, { timeout: 60000 });
 }
 
 describe('the Back key and the farewell', () => {

@@ -129,5 +129,14 @@
         console.warn('Menulis: no offline copy (' + error + ')');
       });
     });
+    // A new build's worker taking over a page that runs the old one: the game here goes on
+    // with the build it started with (a child's letter is never cut off); the next start is
+    // the new build, from the new worker's cache.
+    // (The first worker taking over a page that had none is no new build.)
+    let controlled = navigator.serviceWorker.controller !== null;
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+      if (controlled) console.log('Menulis: a new build has taken over; the next start shows it');
+      controlled = true;
+    });
   }
 })();
