@@ -14,6 +14,9 @@ import {
 const PLAY = [512, 386];
 const UPPERCASE = [293, 336];
 const LETTER_B = [307, 532];
+// The writing scene's Home button; "Nanti saja" on the exit question.
+const HOME = [85, 702];
+const NOT_NOW = [130, 720];
 
 // The road into the uppercase writing scene with B, as the runner's typical road takes it.
 async function openUppercaseB(game) {
@@ -87,27 +90,44 @@ describe('a child plays a letter', () => {
     await game.waitEvent('effect', 'sfx/huruf3.ogg', { since: game.trace.indexOf(wrong) });
     await game.waitClock((await game.clock()) + 0.5);
 
+    // Home to the menu, the Back key (Escape) to the exit question, then the farewell and the end.
+    let since = game.trace.length;
+    await game.tap(...HOME);
+    const menuAgain = await game.waitEvent('scene', 'SceneMenu', { since });
+    // Past the menu's spoken greeting (1.5 s after it opens): Back close to it would race it.
+    await game.waitEvent('effect', /^sfx\/title_sub\d\.ogg$/, { since: game.trace.indexOf(menuAgain) });
+    await game.waitClock((await game.clock()) + 1.0);
+    since = game.trace.length;
+    await game.back();
+    const exit = await game.waitEvent('scene', 'SceneExit', { since });
+    await game.waitClock(exit.time + 1.2);
+    await game.tap(...NOT_NOW);
+    await game.waitEvent('scene', 'SceneBye');
+    await game.waitEvent('end');
+    await game.waitInPage('the page to see the game end', () => menulis.ended === true, null, { timeout: 10000 });
+
     writeFileSync(join(paths.out, 'browser_road.trace'), game.trace.map((e) => e.line).join('\n') + '\n');
     pageFrameSeconds = (await game.clock()) / (await game.frames());
-    const script = await game.runnerScript();
+    const script = await game.runnerScript({ tail: 0.5 });
     writeFileSync(join(paths.out, 'browser_road.script'), script);
     runner = runHeadless('road', script);
   });
   after(() => browser && browser.close());
 
-  test('the trace shows the road: menu, chooser, writing, the star, the wrong C and C again', () => {
+  test('the trace shows the road: splash, menu, chooser, writing, the star, the wrong C and C again, Back to the exit question, the farewell, the end', () => {
     const line = (kind, args) => game.trace.findIndex((e) => e.kind === kind && e.args === args);
-    const order = [line('scene', 'SceneMenu'), line('scene', 'ScenePlay02DialogPilihHuruf'),
+    const order = [line('scene', 'SceneSplash'), line('scene', 'SceneMenu'), line('scene', 'ScenePlay02DialogPilihHuruf'),
                    line('prefs', 'used2 1'), line('scene', 'ScenePlay02MenulisHurufBesar'),
                    line('effect', 'sfx/star.ogg'), line('effect', 'sfx/huruf3.ogg'),
-                   line('effect', 'sfx/salah.ogg')];
+                   line('effect', 'sfx/salah.ogg'), line('scene', 'SceneExit'), line('scene', 'SceneBye'),
+                   game.trace.findIndex((e) => e.kind === 'end')];
     assert.ok(order.every((index) => index >= 0), `missing a step:\n${order}`);
     assert.deepEqual([...order].sort((a, b) => a - b), order);
     assert.deepEqual(game.errors, []);
   });
 
-  test('its scene, effect and prefs lines are the headless run of the same script, within a few frames', () => {
-    const kinds = new Set(['scene', 'effect', 'prefs']);
+  test('its scene, effect, prefs and end lines are the headless run of the same script, within a few frames', () => {
+    const kinds = new Set(['scene', 'effect', 'prefs', 'end']);
     // The parents' progress counts characters per calendar day: the page has today's date, the
     // runner a fixed one, so the day keys alone differ.
     const dated = (e) => e.kind === 'prefs' && /^progress\.day/.test(e.args);

@@ -391,8 +391,10 @@ export class GamePage {
   }
 
   // The script as the runner reads it: each event at the game time it had here (the runner
-  // delivers an event at its next frame, as the page does), and frames up to the clock now.
-  async runnerScript() {
+  // delivers an event at its next frame, as the page does), and frames up to the clock now and
+  // `tail` seconds more (a game that has ended here stopped its clock at its last frame; the
+  // runner's lines may come a few frames later).
+  async runnerScript({ tail = 0 } = {}) {
     const lines = [];
     let frame = 0;
     const waitUntil = (time) => {
@@ -405,7 +407,7 @@ export class GamePage {
       waitUntil(time === null ? now : time);
       lines.push(command);
     }
-    waitUntil(now);
+    waitUntil(now + tail);
     return lines.join('\n') + '\n';
   }
 }
