@@ -136,10 +136,12 @@ describe('a child plays a letter', () => {
     const runnerLines = pick(runner.trace);
     assert.deepEqual(browserLines.map((e) => `${e.kind} ${e.args}`), runnerLines.map((e) => `${e.kind} ${e.args}`));
     // The page's frames are long here (software GL: 40-80 ms on a loaded machine). An event
-    // shows at the first page frame after its game time, and an input is known to have been
-    // taken within a page frame, so the traces may differ by two page frames and more when
-    // frames vary. Measured: every line within 0.05 s but those after the ring's uppercase
-    // button, 0.08-0.17 s apart (not yet understood).
+    // shows at the first page frame after its game time, and a finger's move is known to have
+    // been taken within a page frame, so the traces may differ by two page frames and more
+    // when frames vary. Presses, releases and keys carry the clock at which they reached the
+    // page. Measured: every line within 0.034 s. (Before, a press's time was read from the
+    // test's side after a frame had run; a busy page answered late, and the lines after the
+    // ring's uppercase button came 0.08-0.17 s apart.)
     const late = browserLines.map((e, i) => Math.abs(e.time - runnerLines[i].time));
     const worst = Math.max(...late);
     // A single slow page frame (the machine busy with other work) moves the events of that

@@ -202,6 +202,20 @@ export class GamePage {
     this.unsettled = [];
     await this.explained(`opening ${url}`, async () => {
       this.note_(`opening ${url}`);
+      if (!this.watchingInputs) {
+        // The game's clock when each press, release or key reaches the page: the game takes it
+        // at its next frame. Read here, not afterwards from the test's side, where the reply
+        // may come frames later on a busy page. An init script, not an evaluation: those count
+        // as a user's gesture (and would let sound start by itself).
+        await this.page.addInitScript(() => {
+          const taken = window.menulisInputsTakenAt = [];
+          const clock = () => (window.Module && Module._menulis_web_clock ? Module._menulis_web_clock() : 0);
+          for (const type of ['mousedown', 'mouseup', 'touchstart', 'touchend', 'keydown']) {
+            window.addEventListener(type, () => taken.push([type, clock()]), { capture: true, passive: true });
+          }
+        });
+        this.watchingInputs = true;
+      }
       await this.page.goto(url);
       await this.page.waitForFunction(() => window.menulis && window.menulis.firstFrameAt !== null,
                                       null, { timeout });
@@ -246,15 +260,24 @@ export class GamePage {
       this.page.waitForFunction((s) => Module._menulis_web_clock() >= s, seconds, { polling: 'raf', timeout }));
   }
 
-  // Waits until `count` game frames have run after frame `base` (default: the frames now). An
-  // input's base is read before it is sent, so that the frame that takes it is not missed.
+  // Waits until `count` game frames have run after frame `base` (default: the frames now). A
+  // finger's base is read before its move is sent, so that the frame that takes it is not
+  // missed (a move's time is that frame's).
   async waitFrames(count = 1, base = undefined) {
     const target = (base === undefined ? await this.frames() : base) + count;
     await this.explained(`waiting for game frame ${target}`, () =>
       this.page.waitForFunction((n) => Module._menulis_web_frames() >= n, target, { polling: 'raf', timeout: 30000 }));
     if (this.unsettled.length) {
-      const taken = (await this.clock()) - FRAME;
-      for (const entry of this.unsettled) entry.time = taken;
+      // Presses, releases and keys at the clock the page saw them come; moves (which the
+      // browser may fold into one event a frame) at the frame before the one that has run.
+      const [arrived, clock] = await this.page.evaluate(() => [window.menulisInputsTakenAt.splice(0),
+                                                                Module._menulis_web_clock()]);
+      const taken = clock - FRAME;
+      for (const entry of this.unsettled) {
+        const type = domEventOf(entry.command);
+        const at = type ? arrived.findIndex(([seen]) => seen === type) : -1;
+        entry.time = at >= 0 ? arrived.splice(at, 1)[0][1] : taken;
+      }
       this.unsettled = [];
     }
   }
@@ -299,25 +322,23 @@ export class GamePage {
     if (!now) this.unsettled.push(entry);
   }
 
-  // A click: down, one frame, up.
+  // A click: down, at least one game frame, up. The frames are counted after each input has
+  // reached the page, so the game has taken the press before the release comes.
   async tap(x, y) {
     const point = this.toPage(x, y);
     await this.page.mouse.move(point.x, point.y);
-    let base = await this.frames();
     await this.note(`down ${x} ${y} 0`);
     await this.page.mouse.down();
-    await this.waitFrames(1, base);
-    base = await this.frames();
+    await this.waitFrames(1);
     await this.note(`up ${x} ${y} 0`);
     await this.page.mouse.up();
-    await this.waitFrames(1, base);
+    await this.waitFrames(1);
   }
 
   async back() {
-    const base = await this.frames();
     await this.note('back');
     await this.page.keyboard.press('Escape');
-    await this.waitFrames(1, base);
+    await this.waitFrames(1);
   }
 
   // One finger along a polyline at constant speed, lifted at its end `seconds` after it went
@@ -410,6 +431,15 @@ export class GamePage {
     waitUntil(now + tail);
     return lines.join('\n') + '\n';
   }
+}
+
+// The page's event that carries a runner command to the game (none for moves).
+function domEventOf(command) {
+  const [name, , , touch] = command.split(' ');
+  if (name === 'back') return 'keydown';
+  if (name === 'down') return touch === '1' ? 'touchstart' : 'mousedown';
+  if (name === 'up') return touch === '1' ? 'touchend' : 'mouseup';
+  return null;
 }
 
 // Point at fraction f (0..1) of the length along the polyline.
