@@ -5,6 +5,7 @@
 // lines ("T KIND ARGS", T the game's own clock) to the console.
 #include <emscripten.h>
 #include <emscripten/html5.h>
+#include <emscripten/html5_webgl.h>
 
 #include <cmath>
 #include <cstdio>
@@ -36,6 +37,7 @@ public:
     void onQuit() override {}
 
     void setHidden(bool hidden) { setAway(hidden, unfocused_); }
+    void restartClock() { restartClock_ = true; }
     bool away() const { return hidden_ || unfocused_; }
     // True once after coming back: the time spent away is not game time.
     bool takeClockRestart() {
@@ -83,6 +85,10 @@ struct Game {
     long long frames = 0;
     double gameMs = 0;      // time spent in the game's frames (its own thread's work), ms
     bool backAsked = false;  // the page's Back (the Android back gesture)
+    // The browser took the WebGL context away (a GPU reset, too many contexts, a tab long in
+    // the background): the game holds still until it gives it back.
+    bool contextLost = false;
+    bool contextRestored = false;
 };
 
 Game* g_game = nullptr;
@@ -97,12 +103,42 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     return EM_FALSE;
 }
 
+// Asks the browser to give the context back (it does so only when the loss is prevented).
+EM_BOOL onContextLost(int, const void*, void*) {
+    if (!g_game) return EM_TRUE;
+    g_game->contextLost = true;
+    g_game->contextRestored = false;
+    std::puts("Menulis: the WebGL context is lost; the game holds still until it comes back");
+    return EM_TRUE;
+}
+
+EM_BOOL onContextRestored(int, const void*, void*) {
+    if (g_game && g_game->contextLost) g_game->contextRestored = true;
+    return EM_TRUE;
+}
+
+// The restored context has none of the old textures, buffers or shaders: the engine makes
+// them again, as after a re-created surface on Android, and the game goes on where it was.
+void restoreContext(Game& game) {
+    game.contextLost = false;
+    game.contextRestored = false;
+    const kapur::DesktopWindow::PixelSize size = game.window->pixelSize();
+    entry::surfaceCreated(size.width, size.height);
+    // The time without a picture is not game time.
+    game.events.restartClock();
+    std::puts("Menulis: the WebGL context is back; textures and GL objects made again");
+}
+
 void frame(void*) {
     Game& game = *g_game;
     game.window->pollEvents(game.events);
     if (game.backAsked) {
         game.backAsked = false;
         game.events.onBack();
+    }
+    if (game.contextLost) {
+        if (!game.contextRestored) return;
+        restoreContext(game);
     }
     // Away, the loop only listens for the way back (a hidden page gets no animation frames at
     // all; an unfocused one does).
@@ -153,6 +189,8 @@ void startGame() {
     Game& game = *g_game;
     game.window = g_window;
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibility);
+    emscripten_set_webglcontextlost_callback("#canvas", nullptr, EM_FALSE, onContextLost);
+    emscripten_set_webglcontextrestored_callback("#canvas", nullptr, EM_FALSE, onContextRestored);
 
     const kapur::DesktopWindow::PixelSize size = g_window->pixelSize();
     game.writer.setFrame(0);

@@ -1,12 +1,13 @@
 // The page's own duties in Debian's Chromium: stored values on IndexedDB, sound after the first
 // touch, the background when the page is hidden, offline play from the service worker's cache,
-// and the letterbox.
+// a lost WebGL context, and the letterbox.
 import assert from 'node:assert/strict';
 import { cpSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  DESIGN_HEIGHT, DESIGN_WIDTH, GamePage, PageServer, closeBrowsers, freshFolder, launchBrowser, launchProfile, paths,
+  DESIGN_HEIGHT, DESIGN_WIDTH, GamePage, PageServer, closeBrowsers, comparePictures, freshFolder, launchBrowser,
+  launchProfile, paths, runHeadless,
 } from './harness.mjs';
 
 const PLAY = [512, 386];
@@ -274,6 +275,45 @@ describe('the Back key and the farewell', () => {
     await game.page.evaluate(() => history.back());
     await game.waitEvent('scene', 'SceneExit');
     assert.equal(game.page.url(), address);
+    await browser.close();
+  });
+});
+
+describe('a lost WebGL context', () => {
+  test('the game holds still while the context is lost and draws the same picture as the runner once it is back', async () => {
+    const browser = await launchBrowser();
+    const context = await browser.newContext({ viewport: { width: DESIGN_WIDTH, height: DESIGN_HEIGHT } });
+    const game = new GamePage(await context.newPage());
+    await game.open(server.url('?trace&nocache'));
+    await useUppercaseWriting(game);
+    const writing = await game.waitEvent('scene', 'ScenePlay02MenulisHurufBesar');
+    const named = await game.waitEvent('effect', 'sfx/huruf2.ogg', { since: game.trace.indexOf(writing) });
+    await game.waitClock(named.time + 0.5);
+
+    await game.page.evaluate(() => {
+      window.menulisLoseContext = document.getElementById('canvas').getContext('webgl').getExtension('WEBGL_lose_context');
+      window.menulisLoseContext.loseContext();
+    });
+    await game.waitConsole('Menulis: the WebGL context is lost; the game holds still until it comes back');
+    const lost = { frames: await game.frames(), clock: await game.clock() };
+    await new Promise((done) => setTimeout(done, 800));
+    assert.deepEqual({ frames: await game.frames(), clock: await game.clock() }, lost);
+
+    await game.page.evaluate(() => window.menulisLoseContext.restoreContext());
+    await game.waitConsole('Menulis: the WebGL context is back; textures and GL objects made again');
+    await game.waitFrames(3);
+    // No time passed for the game while it had no picture.
+    assert.ok((await game.clock()) - lost.clock < 0.5, `${lost.clock} -> ${await game.clock()}`);
+    await game.waitClock((await game.clock()) + 0.5);
+    const after = await game.picture('context_restored');
+    const runner = runHeadless('context_restored', await game.runnerScript());
+    const figures = comparePictures(after.file, join(runner.folder, 'context_restored.png'), 24,
+                                    join(paths.out, 'diff_context_restored.png'));
+    // The same bounds as the road's still pictures: a canvas drawn without its textures (or
+    // not at all) is far outside them.
+    assert.ok(figures.mean <= 1.5, `mean difference ${figures.mean}`);
+    assert.ok(figures.over <= 0.02, `${(figures.over * 100).toFixed(2)} % of the pixels differ by more than 24`);
+    assert.deepEqual(game.errors, []);
     await browser.close();
   });
 });
