@@ -1,13 +1,14 @@
 #!/bin/sh
-# Builds the C libraries the web build links (SDL2, SDL2_image, SDL2_mixer, SDL2_ttf, FreeType)
-# for WebAssembly with emscripten, from Debian's own source packages of the versions the desktop
-# build uses, and prints the folder they are in (include/, lib/, lib/cmake/) on its last line.
+# Builds the C libraries the web build links (SDL2, SDL2_image, SDL2_mixer, SDL2_ttf, FreeType,
+# zlib, libpng, libogg, libvorbis) for WebAssembly with emscripten, from Debian's own source
+# packages of the versions the desktop build uses, and prints the folder they are in (include/,
+# lib/, lib/cmake/) on its last line.
 #
 # The folder is a cache outside the clone:
 #   ${XDG_CACHE_HOME:-$HOME/.cache}/menulis-web/KEY
-# where KEY names the five source versions and the emscripten version; a second run with the
-# same versions only finds it. No zlib, libpng, libogg or libvorbis: SDL_image reads PNG with its
-# built-in reader, SDL_mixer decodes Vorbis with its built-in decoder, FreeType needs neither.
+# where KEY names the emscripten and SDL versions and a checksum of the nine source versions and
+# of this script; a second run with the same versions only finds it. The engine decodes PNG with
+# libpng and Vorbis with vorbisfile, as on the desktop; FreeType uses this zlib.
 #
 # The sources come through `apt-get source` with a private source list, list folder and cache
 # (apt's -o options); the machine's apt configuration is never changed.
