@@ -15,8 +15,10 @@
 #include "kapur/assets.h"
 #include "kapur/desktop_window.h"
 #include "kapur/director.h"
+#include "kapur/dot_node.h"
 #include "kapur/gl_renderer.h"
 #include "kapur/mixer_sound_engine.h"
+#include "kapur/scene.h"
 #include "kapur/services.h"
 #include "kapur/ttf_font.h"
 #include "kapur/view.h"
@@ -200,6 +202,14 @@ void startGame() {
     emscripten_set_main_loop_arg(frame, nullptr, 0, 0);
 }
 
+// The ink dots of the running scene, for the page's frame figures.
+size_t inkDotsUnder(kapur::Node& node) {
+    size_t count = 0;
+    if (auto* ink = dynamic_cast<kapur::DotNode*>(&node)) count += ink->dotCount();
+    for (kapur::Node* child : node.getChildren()) count += inkDotsUnder(*child);
+    return count;
+}
+
 }  // namespace
 
 extern "C" {
@@ -214,6 +224,11 @@ EMSCRIPTEN_KEEPALIVE double menulis_web_frames() { return g_game ? double(g_game
 EMSCRIPTEN_KEEPALIVE double menulis_web_clock() { return g_game ? g_game->gameClock : 0.0; }
 // The time the game's frames took so far, ms: what a frame costs the page's thread.
 EMSCRIPTEN_KEEPALIVE double menulis_web_game_ms() { return g_game ? g_game->gameMs : 0.0; }
+// The ink on the screen now (dots), for the figures of a writing screen full of ink.
+EMSCRIPTEN_KEEPALIVE double menulis_web_ink_dots() {
+    kapur::Scene* scene = kapur::Director::get().getRunningScene();
+    return g_game && scene ? double(inkDotsUnder(*scene)) : 0.0;
+}
 
 }  // extern "C"
 

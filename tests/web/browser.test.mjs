@@ -7,7 +7,7 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
   DESIGN_HEIGHT, DESIGN_WIDTH, GamePage, PageServer, closeBrowsers, comparePictures, freshFolder, launchBrowser,
-  launchProfile, paths, runHeadless, strokePoints,
+  launchProfile, paths, runHeadless, strokePoints, traceCharacter,
 } from './harness.mjs';
 
 // The menu's Play button, the ring's uppercase button, B in the uppercase chooser.
@@ -29,20 +29,6 @@ async function openUppercaseB(game) {
   await game.waitClock(chooser.time + 1.5);
   await game.tap(...LETTER_B);
   return game.waitEvent('scene', 'ScenePlay02MenulisHurufBesar');
-}
-
-// A character's strokes one finger each, a short lift between them; `shift` moves every stroke
-// off the letter (a wrong trace).
-async function traceCharacter(game, character, shift = [0, 0]) {
-  for (const stroke of character.strokes) {
-    const points = stroke.map(([x, y]) => [Math.round(x + shift[0]), Math.round(y + shift[1])]);
-    let length = 0;
-    for (let i = 1; i < points.length; ++i) {
-      length += Math.hypot(points[i][0] - points[i - 1][0], points[i][1] - points[i - 1][1]);
-    }
-    await game.finger(Math.max(0.4, Math.round(length / 40) / 10), points);
-    await game.waitClock((await game.clock()) + 0.15);
-  }
 }
 
 async function newGame(browser, viewport = { width: DESIGN_WIDTH, height: DESIGN_HEIGHT }) {

@@ -6,7 +6,7 @@ import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
 import { join, relative } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { GamePage, PageServer, closeBrowsers, launchBrowser, paths } from './harness.mjs';
+import { GamePage, PageServer, closeBrowsers, launchBrowser, paths, strokePoints, traceCharacter } from './harness.mjs';
 
 const web = process.argv[2] || paths.web;
 const desktop = process.argv[3] || paths.desktop;
@@ -55,12 +55,16 @@ async function frameCost(game, seconds) {
 }
 
 const browser = await launchBrowser();
-const game = new GamePage(await (await browser.newContext({ hasTouch: true })).newPage());
-game.page.on('crash', () => console.log('the page crashed'));
-await game.open(server.url('?trace&nocache'));
+async function newGame() {
+  const game = new GamePage(await (await browser.newContext({ hasTouch: true })).newPage());
+  game.page.on('crash', () => console.log('the page crashed'));
+  await game.open(server.url('?trace&nocache'));
+  const menu = await game.waitEvent('scene', 'SceneMenu');
+  await game.waitClock(menu.time + 1.5);
+  return game;
+}
 const web_ms = {};
-const menu = await game.waitEvent('scene', 'SceneMenu');
-await game.waitClock(menu.time + 1.5);
+let game = await newGame();
 await game.tap(512, 386);
 web_ms.menu_ring = await frameCost(game, 2);
 await game.tap(293, 336);
@@ -71,25 +75,62 @@ await game.tap(307, 532);
 const writing = await game.waitEvent('scene', 'ScenePlay02MenulisHurufBesar');
 await game.waitEvent('effect', 'sfx/huruf2.ogg', { since: game.trace.indexOf(writing) });
 web_ms.uppercase = await frameCost(game, 2);
-// Ink: long scribbles over the letter, then the frame with all that ink.
+// Ink: long scribbles over the letter until 20,000 dots are on the screen (as the desktop
+// benchmark's), then the frames with all that ink.
 const zigzag = [];
 for (let i = 0; i <= 40; ++i) zigzag.push([300 + (i % 2) * 420, 200 + i * 9]);
+const inkDots = () => game.page.evaluate(() => Module._menulis_web_ink_dots());
 try {
-  for (let round = 0; round < 2; ++round) await game.finger(4, zigzag);
+  for (let round = 0; round < 12 && (await inkDots()) < 20000; ++round) await game.finger(4, zigzag);
 } catch (error) {
   console.log(game.console.slice(-15).join('\n'));
   throw error;
 }
+const dots = await inkDots();
 web_ms.uppercase_with_ink = await frameCost(game, 2);
+
+// The lowercase chooser, from the menu's ring.
+game = await newGame();
+await game.tap(512, 386);
+await game.waitClock((await game.clock()) + 2.0);
+await game.tap(444, 185);
+const lowercase = await game.waitEvent('scene', 'ScenePlay03DialogPilihHuruf');
+await game.waitClock(lowercase.time + 1.5);
+web_ms.lowercase_chooser = await frameCost(game, 3);
+
+// The keypad's dance: the ten digits written right lead to the keypad; its Call key starts
+// the tune (six seconds), measured from 2 s in, as the desktop benchmark does.
+game = await newGame();
+await game.tap(512, 386);
+await game.waitClock((await game.clock()) + 2.0);
+await game.tap(352, 518);
+const digitsScene = await game.waitEvent('scene', 'ScenePlay01MenulisAngka');
+await game.waitClock(digitsScene.time + 2.5);
+const digits = strokePoints('digits', [0, 1, 2, 3, 4, 5, 6, 7, 8, 9]);
+for (let digit = 0; digit <= 9; ++digit) {
+  const since = game.trace.length;
+  await traceCharacter(game, digits[String(digit)]);
+  const star = await game.waitEvent('effect', 'sfx/star.ogg', { since, timeout: 20000 }).catch(async (error) => {
+    console.log(`digit ${digit} not taken:\n${await game.describe()}`);
+    throw error;
+  });
+  await game.waitClock(star.time + 2.5);
+}
+const keypad = await game.waitEvent('scene', 'ScenePlay01MenulisAngkaHasil');
+await game.waitClock(keypad.time + 2.0);
+await game.tap(419, 433);
+await game.waitClock((await game.clock()) + 2.0);
+web_ms.keypad_dance = await frameCost(game, 3);
 await closeBrowsers();
 await server.stop();
+console.log(`ink on the writing screen measured: ${dots} dots`);
 
 // The desktop build's frame benchmarks of the same screens, now.
 const bench = join(desktop, 'bench', 'game', 'game_bench');
 let desktop_ms = {};
 try {
   const report = JSON.parse(execFileSync(bench, [
-    '--benchmark_filter=BM_ScreenFrame/(menu_ring|uppercase_chooser|uppercase)$|BM_WritingFrameWithInk',
+    '--benchmark_filter=BM_ScreenFrame/(menu_ring|uppercase_chooser|uppercase|lowercase_chooser|keypad_dance)$|BM_WritingFrameWithInk',
     '--benchmark_format=json', '--benchmark_min_time=0.5'], { encoding: 'utf8', maxBuffer: 16 << 20 }));
   for (const run of report.benchmarks) {
     const scale = { us: 1e-3, ms: 1, ns: 1e-6 }[run.time_unit];
@@ -100,7 +141,7 @@ try {
 }
 console.log('screen                 page ms/frame   desktop CPU ms/frame   ratio');
 const pairs = { menu_ring: 'menu_ring', uppercase_chooser: 'uppercase_chooser', uppercase: 'uppercase',
-                uppercase_with_ink: 'ink_20000' };
+                uppercase_with_ink: 'ink_20000', lowercase_chooser: 'lowercase_chooser', keypad_dance: 'keypad_dance' };
 for (const [screen, benchName] of Object.entries(pairs)) {
   const here = web_ms[screen];
   const there = desktop_ms[benchName];

@@ -488,3 +488,17 @@ export function strokePoints(table, numbers) {
     [join(here, 'stroke_points.py'), join(paths.desktop, 'assets', 'strokes', `${table}.strokes`),
      ...numbers.map(String)], { encoding: 'utf8' }));
 }
+
+// A character's strokes one finger each, a short lift between them; `shift` moves every stroke
+// off the letter (a wrong trace).
+export async function traceCharacter(game, character, shift = [0, 0]) {
+  for (const stroke of character.strokes) {
+    const points = stroke.map(([x, y]) => [Math.round(x + shift[0]), Math.round(y + shift[1])]);
+    let length = 0;
+    for (let i = 1; i < points.length; ++i) {
+      length += Math.hypot(points[i][0] - points[i - 1][0], points[i][1] - points[i - 1][1]);
+    }
+    await game.finger(Math.max(0.4, Math.round(length / 40) / 10), points);
+    await game.waitClock((await game.clock()) + 0.15);
+  }
+}
