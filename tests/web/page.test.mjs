@@ -299,11 +299,15 @@ describe('a lost WebGL context', () => {
     await new Promise((done) => setTimeout(done, 800));
     assert.deepEqual({ frames: await game.frames(), clock: await game.clock() }, lost);
 
+    const restored = Date.now();
     await game.page.evaluate(() => window.menulisLoseContext.restoreContext());
     await game.waitConsole('Menulis: the WebGL context is back; textures and GL objects made again');
     await game.waitFrames(3);
-    // No time passed for the game while it had no picture.
-    assert.ok((await game.clock()) - lost.clock < 0.5, `${lost.clock} -> ${await game.clock()}`);
+    // No time passed for the game while it had no picture: its clock went on by no more than
+    // the real time since the context came back.
+    const since = (Date.now() - restored) / 1000;
+    const clock = await game.clock();
+    assert.ok(clock - lost.clock <= since + 0.02, `${lost.clock} -> ${clock} in ${since.toFixed(3)} s`);
     await game.waitClock((await game.clock()) + 0.5);
     const after = await game.picture('context_restored');
     const runner = runHeadless('context_restored', await game.runnerScript());
