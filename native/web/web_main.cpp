@@ -210,6 +210,14 @@ size_t inkDotsUnder(kapur::Node& node) {
     return count;
 }
 
+kapur::DotNode* firstInkUnder(kapur::Node& node) {
+    if (auto* ink = dynamic_cast<kapur::DotNode*>(&node)) return ink;
+    for (kapur::Node* child : node.getChildren()) {
+        if (kapur::DotNode* ink = firstInkUnder(*child)) return ink;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 extern "C" {
@@ -228,6 +236,21 @@ EMSCRIPTEN_KEEPALIVE double menulis_web_game_ms() { return g_game ? g_game->game
 EMSCRIPTEN_KEEPALIVE double menulis_web_ink_dots() {
     kapur::Scene* scene = kapur::Director::get().getRunningScene();
     return g_game && scene ? double(inkDotsUnder(*scene)) : 0.0;
+}
+
+// For the figures only: `count` dots of ink on the writing screen at once, the tight spiral
+// over the middle of the screen that the desktop build's ink benchmark draws, so that the two
+// measure the same frame. Returns false where the screen has no ink.
+EMSCRIPTEN_KEEPALIVE int menulis_web_add_ink(int count) {
+    kapur::Scene* scene = kapur::Director::get().getRunningScene();
+    kapur::DotNode* ink = g_game && scene ? firstInkUnder(*scene) : nullptr;
+    if (!ink) return 0;
+    for (int i = 0; i < count; ++i) {
+        const float turn = float(i) * 0.02f;
+        const float radius = 20 + float(i % 5000) * 0.04f;
+        ink->addDot({512 + radius * std::cos(turn), 384 + radius * std::sin(turn)}, 12, {0, 0, 0, 255});
+    }
+    return 1;
 }
 
 }  // extern "C"

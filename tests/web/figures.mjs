@@ -54,6 +54,8 @@ async function frameCost(game, seconds) {
   return (ms1 - ms0) / (frames1 - frames0);
 }
 
+const figuresStarted = Date.now();
+const progress = (text) => console.log(`  (${((Date.now() - figuresStarted) / 1000).toFixed(0)} s) ${text}`);
 const browser = await launchBrowser();
 async function newGame() {
   const game = new GamePage(await (await browser.newContext({ hasTouch: true })).newPage());
@@ -75,19 +77,15 @@ await game.tap(307, 532);
 const writing = await game.waitEvent('scene', 'ScenePlay02MenulisHurufBesar');
 await game.waitEvent('effect', 'sfx/huruf2.ogg', { since: game.trace.indexOf(writing) });
 web_ms.uppercase = await frameCost(game, 2);
-// Ink: long scribbles over the letter until 20,000 dots are on the screen (as the desktop
-// benchmark's), then the frames with all that ink.
-const zigzag = [];
-for (let i = 0; i <= 40; ++i) zigzag.push([300 + (i % 2) * 420, 200 + i * 9]);
+// Ink: 20,000 dots on the writing screen, put there as the desktop build's ink benchmark puts
+// them (its spiral over the middle; scribbling them through the page's touch input takes many
+// minutes, one dot a touch sample), then the frames with all that ink.
 const inkDots = () => game.page.evaluate(() => Module._menulis_web_ink_dots());
-try {
-  for (let round = 0; round < 12 && (await inkDots()) < 20000; ++round) await game.finger(4, zigzag);
-} catch (error) {
-  console.log(game.console.slice(-15).join('\n'));
-  throw error;
-}
+if (!(await game.page.evaluate(() => Module._menulis_web_add_ink(20000)))) throw new Error('the writing screen has no ink');
+await game.waitFrames(2);  // the new dots go into the canvas once
 const dots = await inkDots();
 web_ms.uppercase_with_ink = await frameCost(game, 2);
+progress('the writing screen with ink measured');
 
 // The lowercase chooser, from the menu's ring.
 game = await newGame();
@@ -97,6 +95,7 @@ await game.tap(444, 185);
 const lowercase = await game.waitEvent('scene', 'ScenePlay03DialogPilihHuruf');
 await game.waitClock(lowercase.time + 1.5);
 web_ms.lowercase_chooser = await frameCost(game, 3);
+progress('the lowercase chooser measured');
 
 // The keypad's dance: the ten digits written right lead to the keypad; its Call key starts
 // the tune (six seconds), measured from 2 s in, as the desktop benchmark does.
@@ -114,6 +113,7 @@ for (let digit = 0; digit <= 9; ++digit) {
     console.log(`digit ${digit} not taken:\n${await game.describe()}`);
     throw error;
   });
+  progress(`digit ${digit} written`);
   await game.waitClock(star.time + 2.5);
 }
 const keypad = await game.waitEvent('scene', 'ScenePlay01MenulisAngkaHasil');
