@@ -104,17 +104,19 @@ await game.tap(512, 386);
 await game.waitClock((await game.clock()) + 2.0);
 await game.tap(352, 518);
 const digitsScene = await game.waitEvent('scene', 'ScenePlay01MenulisAngka');
-await game.waitClock(digitsScene.time + 2.5);
 const digits = strokePoints('digits', [0, 1, 2, 3, 4, 5, 6, 7, 8, 9]);
+let since = game.trace.indexOf(digitsScene);
 for (let digit = 0; digit <= 9; ++digit) {
-  const since = game.trace.length;
+  // Written once the game has named it, as the road writes B.
+  const named = await game.waitEvent('effect', `sfx/angka${digit}.ogg`, { since });
+  await game.waitClock(named.time + 0.5);
+  since = game.trace.length;
   await traceCharacter(game, digits[String(digit)]);
-  const star = await game.waitEvent('effect', 'sfx/star.ogg', { since, timeout: 20000 }).catch(async (error) => {
+  await game.waitEvent('effect', 'sfx/star.ogg', { since, timeout: 20000 }).catch(async (error) => {
     console.log(`digit ${digit} not taken:\n${await game.describe()}`);
     throw error;
   });
   progress(`digit ${digit} written`);
-  await game.waitClock(star.time + 2.5);
 }
 const keypad = await game.waitEvent('scene', 'ScenePlay01MenulisAngkaHasil');
 await game.waitClock(keypad.time + 2.0);
