@@ -86,6 +86,7 @@ struct Game {
     double gameClock = 0;   // s, the sum of the frames' times
     long long frames = 0;
     double gameMs = 0;      // time spent in the game's frames (its own thread's work), ms
+    double longestStep = 0;  // s, the longest step of the game's clock in one frame
     bool backAsked = false;  // the page's Back (the Android back gesture)
     // The browser took the WebGL context away (a GPU reset, too many contexts, a tab long in
     // the background): the game holds still until it gives it back.
@@ -149,6 +150,7 @@ void frame(void*) {
     const double seconds = game.events.takeClockRestart() ? 0.0 : (now - game.lastNow) / 1000.0;
     game.lastNow = now;
     game.gameClock += seconds;
+    if (seconds > game.longestStep) game.longestStep = seconds;
     game.writer.setFrame(std::llround(game.gameClock * 60.0));
     kapur::Director& director = kapur::Director::get();
     director.mainLoop(seconds);
@@ -230,6 +232,9 @@ EMSCRIPTEN_KEEPALIVE void menulis_web_back() {
 // For the page and its tests: frames run and the game's clock in seconds.
 EMSCRIPTEN_KEEPALIVE double menulis_web_frames() { return g_game ? double(g_game->frames) : 0.0; }
 EMSCRIPTEN_KEEPALIVE double menulis_web_clock() { return g_game ? g_game->gameClock : 0.0; }
+// The longest step of the game's clock in one frame so far, s: what the page's events may lag
+// a runner's at 60 frames a second.
+EMSCRIPTEN_KEEPALIVE double menulis_web_longest_step() { return g_game ? g_game->longestStep : 0.0; }
 // The time the game's frames took so far, ms: what a frame costs the page's thread.
 EMSCRIPTEN_KEEPALIVE double menulis_web_game_ms() { return g_game ? g_game->gameMs : 0.0; }
 // The ink on the screen now (dots), for the figures of a writing screen full of ink.

@@ -48,6 +48,7 @@ describe('a child plays a letter', () => {
   let game;
   let runner;
   let pageFrameSeconds;
+  let longestStep;
   const moments = {};
   before(async () => {
     browser = await launchBrowser();
@@ -94,6 +95,7 @@ describe('a child plays a letter', () => {
 
     writeFileSync(join(paths.out, 'browser_road.trace'), game.trace.map((e) => e.line).join('\n') + '\n');
     pageFrameSeconds = (await game.clock()) / (await game.frames());
+    longestStep = await game.page.evaluate(() => Module._menulis_web_longest_step());
     const script = await game.runnerScript({ tail: 0.5 });
     writeFileSync(join(paths.out, 'browser_road.script'), script);
     runner = runHeadless('road', script);
@@ -131,12 +133,15 @@ describe('a child plays a letter', () => {
     const late = browserLines.map((e, i) => Math.abs(e.time - runnerLines[i].time));
     const worst = Math.max(...late);
     // A single slow page frame (the machine busy with other work) moves the events of that
-    // frame together: measured 0.13-0.17 s on a machine at a load of 30-100. The floor of 0.2 s
-    // (12 game frames) keeps that from failing while a real drift, which grows along the road,
-    // still does.
-    const allowed = Math.max(0.2, 2.5 * pageFrameSeconds) + 0.001;
+    // frame together, by as much as that frame's step of the clock: measured 0.13-0.17 s on a
+    // machine at a load of 30-100, 0.25 s on two cores shared with two busy loops. So the
+    // allowance is the longest step the page's clock took (and two runner frames), at least
+    // 0.2 s (12 game frames); a real drift, which grows along the road, still fails.
+    const allowed = Math.max(0.2, 2.5 * pageFrameSeconds, longestStep + 2 / 60) + 0.001;
     writeFileSync(join(paths.out, 'trace_time_differences.txt'), late.map((d) => d.toFixed(3)).join('\n') + '\n');
-    assert.ok(worst <= allowed, `the traces drift apart by ${worst.toFixed(3)} s (allowed ${allowed.toFixed(3)} s)`);
+    const at = browserLines[late.indexOf(worst)];
+    assert.ok(worst <= allowed, `the traces drift apart by ${worst.toFixed(3)} s at "${at.line}" (allowed ` +
+              `${allowed.toFixed(3)} s; page frames ${pageFrameSeconds.toFixed(3)} s on average, the longest ${longestStep.toFixed(3)} s)`);
   });
 
   // The same moment of the game drawn by two GL implementations (ANGLE over SwiftShader here,
