@@ -1,12 +1,12 @@
 #!/bin/sh
-# Builds the C libraries the web build links (SDL2, SDL2_image, SDL2_mixer, SDL2_ttf, FreeType,
-# zlib, libpng, libogg, libvorbis) for WebAssembly with emscripten, from Debian's own source
+# Builds the C libraries the web build links (SDL2, SDL2_mixer, SDL2_ttf, FreeType, zlib, libpng,
+# libogg, libvorbis) for WebAssembly with emscripten, from Debian's own source
 # packages of the versions the desktop build uses, and prints the folder they are in (include/,
 # lib/, lib/cmake/) on its last line.
 #
 # The folder is a cache outside the clone:
 #   ${XDG_CACHE_HOME:-$HOME/.cache}/menulis-web/KEY
-# where KEY names the emscripten and SDL versions and a checksum of the nine source versions and
+# where KEY names the emscripten and SDL versions and a checksum of the eight source versions and
 # of this script; a second run with the same versions only finds it. The engine decodes PNG with
 # libpng and Vorbis with vorbisfile, as on the desktop; FreeType uses this zlib.
 #
@@ -29,7 +29,7 @@ done
 
 # The source packages, named by the desktop build's -dev packages: the web build then runs the
 # same library versions as the desktop one.
-sources="libsdl2:libsdl2-dev libsdl2-image:libsdl2-image-dev libsdl2-mixer:libsdl2-mixer-dev
+sources="libsdl2:libsdl2-dev libsdl2-mixer:libsdl2-mixer-dev
 libsdl2-ttf:libsdl2-ttf-dev freetype:libfreetype-dev zlib:zlib1g-dev libpng1.6:libpng-dev
 libogg:libogg-dev libvorbis:libvorbis-dev"
 pins=""
@@ -190,14 +190,6 @@ build vorbis "$(source_dir libvorbis)" -DBUILD_TESTING=OFF -DOGG_ROOT="$stage"
 build freetype "$(source_dir freetype)" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
   -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 
-build SDL2_image "$(source_dir libsdl2-image)" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF \
-  -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON \
-  -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JPG=OFF \
-  -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNG=ON \
-  -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF \
-  -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \
-  -DSDL2IMAGE_XV=OFF
-
 build SDL2_mixer "$(source_dir libsdl2-mixer)" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
   -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
   -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB \
@@ -206,9 +198,9 @@ build SDL2_mixer "$(source_dir libsdl2-mixer)" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIX
 build SDL2_ttf "$(source_dir libsdl2-ttf)" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF \
   -DSDL2TTF_HARFBUZZ=OFF
 
-# SDL2_image, SDL2_mixer and SDL2_ttf write pkg-config files only for shared builds; the
-# engine's CMake finds its libraries through pkg-config.
-for lib in SDL2_image SDL2_mixer SDL2_ttf; do
+# SDL2_mixer and SDL2_ttf write pkg-config files only for shared builds; the engine's CMake
+# finds its libraries through pkg-config.
+for lib in SDL2_mixer SDL2_ttf; do
   case $lib in SDL2_ttf) requires="sdl2 freetype2" ;; *) requires="sdl2" ;; esac
   cat >"$stage/lib/pkgconfig/$lib.pc" <<EOF
 prefix=$stage

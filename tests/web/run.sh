@@ -11,7 +11,13 @@ web=${2:-build-web}
 tools/web-build.sh "$web" -DMENULIS_WERROR=ON -DMENULIS_BUILD_ASSETS=OFF -DMENULIS_ASSET_DIR="$desktop/assets"
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 export MENULIS_WEB_DIR="$PWD/$web/web" MENULIS_DESKTOP_BUILD="$desktop" MENULIS_WEB_TEST_OUT="$PWD/$web/browser-tests"
-# One file at a time: each drives its own browsers, and the game runs on real time.
+# One file at a time: each drives its own browsers, and the game runs on real time. Every file
+# runs even when an earlier one failed, so that one failure does not hide the others' results.
+failed=""
 for file in tests/web/*.test.mjs; do
-  node --test "$file"
+  node --test "$file" || failed="$failed $file"
 done
+if [ -n "$failed" ]; then
+  echo "browser tests failed in:$failed" >&2
+  exit 1
+fi
