@@ -11,11 +11,11 @@
 #include <cstdio>
 
 #include "frame_trace.h"
+#include "ink_load.h"
 #include "kapur/application.h"
 #include "kapur/assets.h"
 #include "kapur/desktop_window.h"
 #include "kapur/director.h"
-#include "kapur/dot_node.h"
 #include "kapur/gl_renderer.h"
 #include "kapur/mixer_sound_engine.h"
 #include "kapur/scene.h"
@@ -204,22 +204,6 @@ void startGame() {
     emscripten_set_main_loop_arg(frame, nullptr, 0, 0);
 }
 
-// The ink dots of the running scene, for the page's frame figures.
-size_t inkDotsUnder(kapur::Node& node) {
-    size_t count = 0;
-    if (auto* ink = dynamic_cast<kapur::DotNode*>(&node)) count += ink->dotCount();
-    for (kapur::Node* child : node.getChildren()) count += inkDotsUnder(*child);
-    return count;
-}
-
-kapur::DotNode* firstInkUnder(kapur::Node& node) {
-    if (auto* ink = dynamic_cast<kapur::DotNode*>(&node)) return ink;
-    for (kapur::Node* child : node.getChildren()) {
-        if (kapur::DotNode* ink = firstInkUnder(*child)) return ink;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 extern "C" {
@@ -240,22 +224,14 @@ EMSCRIPTEN_KEEPALIVE double menulis_web_game_ms() { return g_game ? g_game->game
 // The ink on the screen now (dots), for the figures of a writing screen full of ink.
 EMSCRIPTEN_KEEPALIVE double menulis_web_ink_dots() {
     kapur::Scene* scene = kapur::Director::get().getRunningScene();
-    return g_game && scene ? double(inkDotsUnder(*scene)) : 0.0;
+    return g_game && scene ? double(runner::inkDotsUnder(*scene)) : 0.0;
 }
 
-// For the figures only: `count` dots of ink on the writing screen at once, the tight spiral
-// over the middle of the screen that the desktop build's ink benchmark draws, so that the two
-// measure the same frame. Returns false where the screen has no ink.
+// For the figures only: `count` dots of ink on the writing screen at once, as the desktop
+// build's ink benchmark puts them. Returns false where the screen has no ink.
 EMSCRIPTEN_KEEPALIVE int menulis_web_add_ink(int count) {
     kapur::Scene* scene = kapur::Director::get().getRunningScene();
-    kapur::DotNode* ink = g_game && scene ? firstInkUnder(*scene) : nullptr;
-    if (!ink) return 0;
-    for (int i = 0; i < count; ++i) {
-        const float turn = float(i) * 0.02f;
-        const float radius = 20 + float(i % 5000) * 0.04f;
-        ink->addDot({512 + radius * std::cos(turn), 384 + radius * std::sin(turn)}, 12, {0, 0, 0, 255});
-    }
-    return 1;
+    return g_game && scene && runner::addInkSpiral(*scene, count) ? 1 : 0;
 }
 
 }  // extern "C"

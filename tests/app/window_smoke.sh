@@ -21,12 +21,12 @@ fail() {
     exit 1
 }
 
-# Waits up to 30 s for a trace line.
+# Waits up to 30 s for a line in the trace (or in the file given second).
 wait_for() {
     tries=0
-    until grep -q "$1" "$work/trace.txt" 2>/dev/null; do
+    until grep -q "$1" "${2:-$work/trace.txt}" 2>/dev/null; do
         tries=$((tries + 1))
-        [ "$tries" -le 300 ] || fail "no '$1' in the trace"
+        [ "$tries" -le 300 ] || fail "no '$1' in ${2:-the trace}"
         kill -0 "$pid" 2>/dev/null || fail "the program stopped before '$1'"
         sleep 0.1
     done
@@ -92,13 +92,7 @@ wait "$pid" || status=$?
 SDL_AUDIODRIVER=dummy "$program" --size 800x600 --data-dir "$work/data" --trace /dev/full \
     >"$work/stdout.txt" 2>"$work/stderr.txt" &
 pid=$!
-tries=0
-until grep -q "logEvent SceneLoading" "$work/stdout.txt" 2>/dev/null; do
-    tries=$((tries + 1))
-    [ "$tries" -le 300 ] || fail "the game with its trace on /dev/full did not reach the loading screen"
-    kill -0 "$pid" 2>/dev/null || fail "the game with its trace on /dev/full stopped early"
-    sleep 0.1
-done
+wait_for "logEvent SceneLoading" "$work/stdout.txt"
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?

@@ -11,6 +11,7 @@
 #include "kapur/director.h"
 #include "kapur/dot_node.h"
 #include "kapur/scene.h"
+#include "ink_load.h"
 
 namespace {
 
@@ -18,11 +19,6 @@ kapur::Layer* runningLayer() {
     kapur::Scene* scene = kapur::Director::get().getRunningScene();
     if (!scene || scene->getChildren().empty()) return nullptr;
     return dynamic_cast<kapur::Layer*>(scene->getChildren()[0]);
-}
-
-void forEachDotNode(kapur::Node& node, const std::function<void(kapur::DotNode&)>& visit) {
-    if (auto* dots = dynamic_cast<kapur::DotNode*>(&node)) visit(*dots);
-    for (kapur::Node* child : node.getChildren()) forEachDotNode(*child, visit);
 }
 
 // The ring opening; the corner icon keeps changing every second.
@@ -113,23 +109,12 @@ std::vector<BusyMoment> oneMomentPerScreen() {
 
 bool addInk(int count) {
     kapur::Scene* scene = kapur::Director::get().getRunningScene();
-    kapur::DotNode* ink = nullptr;
-    if (scene) forEachDotNode(*scene, [&](kapur::DotNode& node) { if (!ink) ink = &node; });
-    if (!ink) return false;
-    // A tight spiral over the middle of the screen, the way a child scribbles over a letter.
-    for (int i = 0; i < count; ++i) {
-        const float turn = float(i) * 0.02f;
-        const float radius = 20 + float(i % 5000) * 0.04f;
-        ink->addDot({512 + radius * std::cos(turn), 384 + radius * std::sin(turn)}, 12, {0, 0, 0, 255});
-    }
-    return true;
+    return scene && runner::addInkSpiral(*scene, count);
 }
 
 size_t inkDots() {
     kapur::Scene* scene = kapur::Director::get().getRunningScene();
-    size_t count = 0;
-    if (scene) forEachDotNode(*scene, [&](kapur::DotNode& node) { count += node.dotCount(); });
-    return count;
+    return scene ? runner::inkDotsUnder(*scene) : 0;
 }
 
 std::vector<BusyMoment> busyMoments() {

@@ -160,11 +160,6 @@ void DesktopWindow::leaveFullscreen() {
     }
 }
 
-void DesktopWindow::reportSize(Listener& listener) {
-    reported_ = pixelSize();
-    listener.onResize(reported_.width, reported_.height);
-}
-
 int DesktopWindow::fingerSlot(int64_t sdlId, bool claim) {
     for (int i = 0; i < kMaxFingers; ++i)
         if (fingers_[i].down && fingers_[i].sdlId == sdlId) return i;
@@ -281,9 +276,6 @@ void DesktopWindow::pollEvents(Listener& listener) {
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 enterForeground(listener);
                 break;
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-                reportSize(listener);
-                break;
             default:
                 break;
             }
@@ -292,8 +284,13 @@ void DesktopWindow::pollEvents(Listener& listener) {
             break;
         }
     }
+    // Every size change, with its event or without one (no window manager answered a full-screen
+    // change), is heard once, after the events that came with it.
     const PixelSize now = pixelSize();
-    if (now.width != reported_.width || now.height != reported_.height) reportSize(listener);
+    if (now.width != reported_.width || now.height != reported_.height) {
+        reported_ = now;
+        listener.onResize(now.width, now.height);
+    }
 }
 
 void DesktopWindow::waitForFrameDeadline() {

@@ -66,7 +66,6 @@ private:
     void enterBackground(Listener& listener);
     void enterForeground(Listener& listener);
     void waitForFrameDeadline();
-    void reportSize(Listener& listener);
     void leaveFullscreen();
 
     SDL_Window* window_ = nullptr;
