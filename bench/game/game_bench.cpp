@@ -2,7 +2,10 @@
 // software rasteriser: slower than a phone's GPU at filling pixels, so these are upper bounds
 // for the fill and honest figures for the CPU side). Every frame ends with glFinish.
 // Counters: drawCalls and uploads of the last measured frame, deviceKiB of texture memory;
-// the screen benchmarks also count measuredUploads, those of all measured frames.
+// the screen benchmarks also count measuredUploads, those of all measured frames, and per
+// frame on average: redrawn, the share of the framebuffer redrawn (1 when drawn whole), and
+// overdraw, the pixels filled over the framebuffer's. A screen's "/kept" line draws into a
+// target that keeps the frame before, so that only what changed is redrawn.
 //   build/bench/game/game_bench [--benchmark_filter=menu]
 #include <benchmark/benchmark.h>
 #include <GLES2/gl2.h>
@@ -13,6 +16,7 @@
 
 #include "busy_moments.h"
 #include "kapur/director.h"
+#include "kapur/gl_renderer.h"
 
 namespace {
 
@@ -22,23 +26,37 @@ void reportStats(benchmark::State& state, const GameStage& stage) {
     state.counters["deviceKiB"] = double(stage.stats().deviceBytes / 1024);
 }
 
+// How many frames old the target's pixels are when a frame begins: 0, drawn whole every frame
+// (a swap chain that says nothing of its buffers); 1, drawn over the frame before (a target
+// that keeps its pixels: the headless one, a window whose swap chain says so).
+enum class Target { Whole = 0, Kept = 1 };
+
 // Update and render of one screen's busiest moment.
-void BM_ScreenFrame(benchmark::State& state, const BusyMoment& moment) {
+void BM_ScreenFrame(benchmark::State& state, const BusyMoment& moment, Target target) {
     GameStage stage;
     if (!stage.ok()) {
         state.SkipWithError(stage.error().c_str());
         return;
     }
+    stage.renderer()->setTargetAge(int(target));
     moment.prepare(stage);
     const long long uploadsBefore = stage.stats().totalTextureUploads;
     long long frame = 0;
+    double redrawn = 0, filled = 0;
     for (auto _ : state) {
         if (moment.keepBusy) moment.keepBusy(stage, frame++);
         stage.runFrames(1);
         glFinish();
+        redrawn += stage.stats().redrawnPixels;
+        filled += stage.stats().filledPixels;
     }
     reportStats(state, stage);
     state.counters["measuredUploads"] = double(stage.stats().totalTextureUploads - uploadsBefore);
+    // The share of the framebuffer's pixels a frame redrew, on average.
+    const double screens = double(state.iterations()) * 1024.0 * 768.0;
+    state.counters["redrawn"] = screens > 0 ? redrawn / screens : 0;
+    // Pixels filled a frame, over the framebuffer's: the overdraw.
+    state.counters["overdraw"] = screens > 0 ? filled / screens : 0;
 }
 
 // A writing screen with `range(0)` ink dots already on it, against the same screen without.
@@ -113,7 +131,11 @@ BENCHMARK_CAPTURE(BM_SimulatedMinute, animals, "ScenePlay06PilihHewan")->Unit(be
 
 int main(int argc, char** argv) {
     for (const BusyMoment& moment : busyMoments()) {
-        benchmark::RegisterBenchmark(("BM_ScreenFrame/" + moment.name).c_str(), BM_ScreenFrame, moment)
+        benchmark::RegisterBenchmark(("BM_ScreenFrame/" + moment.name).c_str(), BM_ScreenFrame, moment,
+                                     Target::Whole)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_ScreenFrame/" + moment.name + "/kept").c_str(), BM_ScreenFrame, moment,
+                                     Target::Kept)
             ->Unit(benchmark::kMicrosecond);
     }
     benchmark::Initialize(&argc, argv);

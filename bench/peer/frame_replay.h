@@ -28,5 +28,7 @@ protected:
     std::string error_;
 };
 
-std::unique_ptr<FrameReplay> makeGameRendererReplay();
+// `targetAge` as GlRenderer::setTargetAge: 0 draws every frame whole, 1 draws each over the
+// frame before (the off-screen framebuffer keeps it), redrawing only what changed.
+std::unique_ptr<FrameReplay> makeGameRendererReplay(int targetAge = 0);
 std::unique_ptr<FrameReplay> makeSdlRendererReplay();

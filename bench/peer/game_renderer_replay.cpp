@@ -10,6 +10,7 @@ namespace {
 
 class GameRendererReplay : public FrameReplay {
 public:
+    explicit GameRendererReplay(int targetAge) : targetAge_(targetAge) {}
     ~GameRendererReplay() override {
         if (!context_.isOpen()) return;
         context_.makeCurrent();
@@ -25,6 +26,7 @@ public:
             return false;
         }
         renderer_ = std::make_unique<kapur::GlRenderer>();
+        renderer_->setTargetAge(targetAge_);
         for (const kapur::Image& image : frames.images) textures_.push_back(new kapur::Texture(image, ""));
         inks_.resize(size_t(frames.inkLists));
         return true;
@@ -73,6 +75,7 @@ public:
     double filledPixels() const override { return renderer_->stats().filledPixels; }
 
 private:
+    int targetAge_ = 0;
     const ExportedFrames* frames_ = nullptr;
     kapur::HeadlessGlContext context_;
     std::unique_ptr<kapur::GlRenderer> renderer_;
@@ -82,4 +85,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<FrameReplay> makeGameRendererReplay() { return std::make_unique<GameRendererReplay>(); }
+std::unique_ptr<FrameReplay> makeGameRendererReplay(int targetAge) {
+    return std::make_unique<GameRendererReplay>(targetAge);
+}

@@ -8,7 +8,8 @@
 // framebuffer's (0 for the peer, which does not count them); processCpuUs, the CPU time of the
 // whole process (the rasteriser's threads included) per frame; differingPixels, on the peer's
 // line, the share of pixels of the recording's first frame that differ by more than 2 in a
-// channel between the two.
+// channel between the two, and on the game_kept line (each frame drawn over the one before,
+// only what changed redrawn) the share that differs at all from the game's whole frame.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -69,12 +70,12 @@ std::map<std::string, kapur::Image>& gamePictures() {
     return pictures;
 }
 
-double differingShare(const kapur::Image& a, const kapur::Image& b) {
+double differingShare(const kapur::Image& a, const kapur::Image& b, int tolerance = 2) {
     if (a.width != b.width || a.height != b.height || a.pixels.size() != b.pixels.size()) return 1;
     size_t differing = 0;
     for (size_t i = 0; i < a.pixels.size(); i += 4) {
         for (size_t c = 0; c < 3; ++c) {
-            if (std::abs(int(a.pixels[i + c]) - int(b.pixels[i + c])) > 2) {
+            if (std::abs(int(a.pixels[i + c]) - int(b.pixels[i + c])) > tolerance) {
                 ++differing;
                 break;
             }
@@ -83,7 +84,9 @@ double differingShare(const kapur::Image& a, const kapur::Image& b) {
     return double(differing) / double(a.pixels.size() / 4);
 }
 
-enum class Side { Game, Sdl };
+// The game's renderer drawing every frame whole, the same drawing each frame over the frame
+// before (only what changed is redrawn), and SDL_Renderer, which draws every frame whole.
+enum class Side { Game, GameKept, Sdl };
 
 void BM_Frame(benchmark::State& state, const BusyMoment& moment, Side side) {
     const ExportedFrames& frames = framesOf(moment);
@@ -91,7 +94,9 @@ void BM_Frame(benchmark::State& state, const BusyMoment& moment, Side side) {
         state.SkipWithError("no GL context for the recording");
         return;
     }
-    std::unique_ptr<FrameReplay> replay = side == Side::Game ? makeGameRendererReplay() : makeSdlRendererReplay();
+    std::unique_ptr<FrameReplay> replay = side == Side::Game       ? makeGameRendererReplay(0)
+                                          : side == Side::GameKept ? makeGameRendererReplay(1)
+                                                                   : makeSdlRendererReplay();
     if (!replay->open(frames)) {
         state.SkipWithError(replay->error().c_str());
         return;
@@ -114,6 +119,9 @@ void BM_Frame(benchmark::State& state, const BusyMoment& moment, Side side) {
     const kapur::Image first = replay->read();
     if (side == Side::Game) {
         gamePictures()[moment.name] = first;
+    } else if (side == Side::GameKept) {
+        // Drawn over the frames before, the picture must be the whole frame's, exactly.
+        if (gamePictures().count(moment.name)) state.counters["differingPixels"] = differingShare(first, gamePictures()[moment.name], 0);
     } else if (gamePictures().count(moment.name)) {
         state.counters["differingPixels"] = differingShare(first, gamePictures()[moment.name]);
     }
@@ -124,6 +132,9 @@ void BM_Frame(benchmark::State& state, const BusyMoment& moment, Side side) {
 int main(int argc, char** argv) {
     for (const BusyMoment& moment : busyMoments()) {
         benchmark::RegisterBenchmark(("BM_Frame/" + moment.name + "/game").c_str(), BM_Frame, moment, Side::Game)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_Frame/" + moment.name + "/game_kept").c_str(), BM_Frame, moment,
+                                     Side::GameKept)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BM_Frame/" + moment.name + "/sdl_renderer").c_str(), BM_Frame, moment,
                                      Side::Sdl)

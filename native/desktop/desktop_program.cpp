@@ -5,6 +5,7 @@
 #include "frame_trace.h"
 #include "host_trace.h"
 #include "kapur/application.h"
+#include "kapur/back_buffer_age.h"
 #include "kapur/desktop_window.h"
 #include "kapur/director.h"
 #include "kapur/file_preferences.h"
@@ -63,6 +64,7 @@ int runDesktop(const ProgramOptions& options, std::FILE* errors) {
             options.dataDir.empty() ? kapur::FilePreferences::defaultDataFolder() : options.dataDir);
         kapur::TtfFontRasterizer fonts;
         kapur::GlRenderer renderer;
+        kapur::SwapChainAge swapChain(renderer);  // a swap chain that keeps its buffers: redraw what changed
         kapur::ServiceScope services(
             {traceFile ? &writer : nullptr, &hostCalls, &sound, &preferences, &fonts, &renderer});
         kapur::Director& director = kapur::Director::get();
@@ -80,7 +82,9 @@ int runDesktop(const ProgramOptions& options, std::FILE* errors) {
             events.restartClock = false;
             last = now;
             writer.setFrame(++frame);
+            swapChain.beforeFrame();
             director.mainLoop(seconds);
+            swapChain.afterFrame();
             window.swap();
         }
     }

@@ -10,6 +10,7 @@
 #include "java_host.h"
 #include "jni_support.h"
 #include "kapur/application.h"
+#include "kapur/back_buffer_age.h"
 #include "kapur/director.h"
 #include "kapur/file_preferences.h"
 #include "kapur/gl_renderer.h"
@@ -45,6 +46,7 @@ struct FrameClock {
 
 Platform* g_platform = nullptr;
 kapur::GlRenderer* g_renderer = nullptr;  // made once a frame runs with a GL context current
+kapur::SwapChainAge* g_swapChain = nullptr;  // with g_renderer, over the window's buffers
 FrameClock g_clock;
 
 // Touch ids and positions of one multi-touch event; reused so a move costs no allocation.
@@ -56,6 +58,7 @@ std::vector<float> g_xs, g_ys;
 void useCurrentGlContext() {
     if (g_renderer || eglGetCurrentContext() == EGL_NO_CONTEXT) return;
     g_renderer = new kapur::GlRenderer;
+    g_swapChain = new kapur::SwapChainAge(*g_renderer);
     g_platform->services.setRenderer(g_renderer);
 }
 
@@ -131,7 +134,10 @@ JNIEXPORT void JNICALL Java_com_tamarek_engine_GameNative_nativeRender(JNIEnv*, 
     if (!gameRuns()) return;
     withoutExceptions("nativeRender", [] {
         useCurrentGlContext();
+        // The window's swap chain may keep its buffers: then only what changed is redrawn.
+        if (g_swapChain) g_swapChain->beforeFrame();
         kapur::Director::get().mainLoop(secondsSinceLastFrame());
+        if (g_swapChain) g_swapChain->afterFrame();
     });
 }
 

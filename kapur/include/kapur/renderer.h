@@ -42,6 +42,9 @@ struct RenderStats {
     // This frame: pixels covered by the quads drawn into the framebuffer, each time one was
     // drawn (divided by the framebuffer's pixels: the overdraw).
     double filledPixels = 0;
+    // This frame: pixels of the box the frame was drawn into (all of them when it was drawn
+    // whole, fewer when the target kept the frame before and only what changed was redrawn).
+    double redrawnPixels = 0;
 };
 
 class Renderer {

@@ -118,7 +118,8 @@ void FrameQuads::clear() {
     scissor_ = -1;
 }
 
-void FrameQuads::add(GLuint texture, const Vertex v[4], bool opaque, bool solid, bool unfiltered) {
+void FrameQuads::add(GLuint texture, const Vertex v[4], bool opaque, bool solid, bool unfiltered, int textureWidth,
+                     int textureHeight) {
     if (showsNothing(v)) return;
     FrameQuad quad;
     quad.texture = texture;
@@ -127,6 +128,8 @@ void FrameQuads::add(GLuint texture, const Vertex v[4], bool opaque, bool solid,
     quad.opaque = opaque;
     quad.solid = solid;
     quad.unfiltered = solid || unfiltered;
+    quad.textureWidth = textureWidth;
+    quad.textureHeight = textureHeight;
     quads_.push_back(quad);
 }
 

@@ -28,6 +28,7 @@ struct FrameQuad {
     // Linear filtering reads single texels here (a colour quad, or texels that land exactly
     // on pixels), so nearest filtering gives the very same colours.
     bool unfiltered = false;
+    int textureWidth = 0, textureHeight = 0;  // texels of `texture`; 0 when not known
 };
 
 // True when the quad adds nothing with premultiplied blending: every corner's colour is
@@ -55,7 +56,8 @@ public:
     void dropQuads() { quads_.clear(); }
     bool empty() const { return quads_.empty(); }
     // Keeps the quad for the pass; one that shows nothing is dropped.
-    void add(GLuint texture, const Vertex v[4], bool opaque, bool solid = false, bool unfiltered = false);
+    void add(GLuint texture, const Vertex v[4], bool opaque, bool solid = false, bool unfiltered = false,
+             int textureWidth = 0, int textureHeight = 0);
     // The scissor for the quads added from now on (null: none).
     void setScissor(const PixelBox* box);
     // True when a kept quad samples `texture`: its contents must not change before the pass.

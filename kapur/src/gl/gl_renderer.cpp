@@ -9,6 +9,7 @@
 
 #include "atlas_packer.h"
 #include "dot_canvas.h"
+#include "frame_damage.h"
 #include "frame_quads.h"
 #include "gl_program.h"
 #include "kapur/log.h"
@@ -183,6 +184,12 @@ struct GlRenderer::Device {
     float designToPixelX = 1, designToPixelY = 1;
     FrameQuads frameQuads;  // the quads of this frame not drawn yet
     bool passStarted = false;  // the frame's framebuffer was cleared (or fully covered)
+    // What the target holds of earlier frames, and what this frame redraws of it.
+    int targetAge = 0;  // frames since the target's pixels were drawn; 0: unknown
+    FrameDamage damage;
+    std::vector<DrawnQuad> drawnFrame;  // this frame's pass, as the damage compares it
+    Redraw redraw;
+    bool drawnInPieces = false;  // a pass ran before the frame's end: the frame is not compared
     long long frameNumber = 0;
     RecordedFrame* recording = nullptr;
     bool recordingScissored = false;
@@ -244,6 +251,7 @@ struct GlRenderer::Device {
             glBindTexture(GL_TEXTURE_2D, whiteTexture);
             setLinearClampParameters();
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+            damage.textureChanged(whiteTexture, nullptr);
         }
     }
 
@@ -270,6 +278,7 @@ struct GlRenderer::Device {
         quads.forgetBuffer();
         dots.forgetBuffer();
         frameQuads.clear();
+        damage.forget();
         textures.clear();
         canvases.clear();
         pages.clear();
@@ -307,6 +316,7 @@ struct GlRenderer::Device {
         if (slot.box.page >= 0) {
             freeBox(slot.box);
         } else {
+            damage.textureChanged(slot.name, nullptr);
             glDeleteTextures(1, &slot.name);
             stats.deviceBytes -= slot.bytes;
         }
@@ -321,6 +331,7 @@ struct GlRenderer::Device {
         glBindTexture(GL_TEXTURE_2D, page.name);
         setLinearClampParameters();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        damage.textureChanged(page.name, nullptr);
         writeWhiteBlock(page.name, page.white);
         stats.deviceBytes += (long long)side * side * 4;
     }
@@ -328,6 +339,7 @@ struct GlRenderer::Device {
     void releasePageTexture(AtlasPage& page) {
         if (!page.name) return;
         flushQuadsUsing(page.name);
+        damage.textureChanged(page.name, nullptr);
         glDeleteTextures(1, &page.name);
         page.name = 0;
         stats.deviceBytes -= (long long)packer.pageSide() * packer.pageSide() * 4;
@@ -359,6 +371,8 @@ struct GlRenderer::Device {
         glBindTexture(GL_TEXTURE_2D, name);
         glTexSubImage2D(GL_TEXTURE_2D, 0, white.x, white.y, kWhiteBlockSide, kWhiteBlockSide, GL_RGBA,
                         GL_UNSIGNED_BYTE, whitePixels.data());
+        const PixelBox changed{white.x, white.y, kWhiteBlockSide, kWhiteBlockSide};
+        damage.textureChanged(name, &changed);
     }
 
     int addAtlasPage() {
@@ -515,8 +529,11 @@ struct GlRenderer::Device {
             setLinearClampParameters();
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          image.pixels.data());
+            damage.textureChanged(slot.name, nullptr);
             return;
         }
+        const PixelBox changed{slot.box.x, slot.box.y, slot.box.width, slot.box.height};
+        damage.textureChanged(slot.name, &changed);
         const std::vector<uint8_t> bordered = withCopiedBorder(image);
         glTexSubImage2D(GL_TEXTURE_2D, 0, slot.box.x, slot.box.y, slot.box.width, slot.box.height, GL_RGBA,
                         GL_UNSIGNED_BYTE, bordered.data());
@@ -599,19 +616,66 @@ struct GlRenderer::Device {
     // an opaque quad over the whole design area hides the clear. Quads that share a texture,
     // a scissor and their need of blending go out as one draw call; opaque ones are drawn with
     // blending off (the same pixels: their source alpha is one), so the device need not read
-    // what lies under them.
-    void drawFrameQuads() {
+    // what lies under them. At the frame's end (`endOfFrame`), a target that holds an earlier
+    // frame gets only what changed since: box by box of the damage, the same quads scissored to
+    // the box, those wholly outside it left out.
+    void drawFrameQuads(bool endOfFrame = false) {
         boxFreedSinceFlush = false;
         frameQuads.foldShadesIntoCover(design);
         const bool hidden = frameQuads.coversEverything(design);
-        if (!passStarted && !hidden) {
+        const size_t first = frameQuads.firstShown(design);
+        const bool starting = !passStarted;
+        if (starting) {
+            redraw = Redraw{};
+            if (endOfFrame && quadProgram) {
+                describeDrawnFrame(first);
+                redraw = damage.compare(drawnFrame, !hidden, pixelWidth, pixelHeight, design, targetFramebuffer,
+                                        targetAge);
+            } else {
+                // Part of the frame goes out now (a texture it samples is about to change):
+                // the whole frame is drawn, and the next is not compared with it.
+                drawnInPieces = true;
+            }
+            stats.redrawnPixels = double(redraw.pixels(pixelWidth, pixelHeight));
+        }
+        passStarted = true;
+        if (redraw.kind == Redraw::Boxes) {
+            // Each box as if it were the whole frame: cleared (or covered), then every quad
+            // that touches it. A pixel in two boxes is drawn twice, the same both times.
+            for (int i = 0; i < redraw.boxes.count; ++i) drawQuadsInto(&redraw.boxes.boxes[i], first, !hidden);
+        } else if (redraw.kind == Redraw::Whole) {
+            drawQuadsInto(nullptr, first, starting && !hidden);
+        }
+        frameQuads.dropQuads();
+    }
+
+    // Draws the kept quads from `first` on, clearing first when `clear` says; with `box`, only
+    // into that box (scissored to it), leaving out the quads that touch none of it.
+    void drawQuadsInto(const PixelBox* box, size_t first, bool clear) {
+        bool scissorOn = false;
+        PixelBox applied{0, 0, -1, -1};
+        const auto applyScissor = [&](const PixelBox* scissor) {
+            if (!scissor) {
+                if (scissorOn) glDisable(GL_SCISSOR_TEST);
+                scissorOn = false;
+                return;
+            }
+            if (!scissorOn) glEnable(GL_SCISSOR_TEST);
+            scissorOn = true;
+            if (scissor->x != applied.x || scissor->y != applied.y || scissor->width != applied.width ||
+                scissor->height != applied.height) {
+                glScissor(scissor->x, scissor->y, scissor->width, scissor->height);
+                applied = *scissor;
+            }
+        };
+        if (clear) {
+            applyScissor(box);
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
         }
-        passStarted = true;
         const std::vector<FrameQuad>& all = frameQuads.quads();
         if (all.empty() || !quadProgram) {
-            frameQuads.dropQuads();
+            applyScissor(nullptr);
             return;
         }
         if (copyProgram) {
@@ -623,30 +687,54 @@ struct GlRenderer::Device {
         glUniform2f(quadDesignToClip, 2.0f / design.width, 2.0f / design.height);
         glUniform1i(quadSampler, 0);
         GLuint boundProgram = quadProgram;
-        int boundScissor = -1;
         bool blending = true;
-        for (size_t i = frameQuads.firstShown(design); i < all.size();) {
+        const auto outsideBox = [&](size_t i) {
+            return box && isEmpty(intersect(touchedPixels(drawnFrame[i - first], designToPixelX, designToPixelY,
+                                                          pixelWidth, pixelHeight),
+                                            *box));
+        };
+        for (size_t i = first; i < all.size();) {
+            if (outsideBox(i)) {
+                ++i;
+                continue;
+            }
             const FrameQuad& head = all[i];
             const PixelBox* scissor = head.scissor >= 0 ? &frameQuads.scissors()[size_t(head.scissor)] : nullptr;
+            PixelBox clip;
+            if (box) clip = scissor ? intersect(*scissor, *box) : *box;
+            const PixelBox* drawnBox = box ? &clip : scissor;
+            // Within a box, a quad that can be cut to it is drawn cut, without the scissor: the
+            // same pixels, and a software rasteriser keeps its fast path for rectangles that
+            // land texel on pixel (a scissor sends them down the general one).
+            // A quad wholly inside the box needs no cutting either.
+            Vertex cut[4];
+            const auto cutsToBox = [&](size_t index) {
+                if (!box) return false;
+                const FrameQuad& quad = all[index];
+                if (quad.scissor < 0) {
+                    const PixelBox touched = touchedPixels(drawnFrame[index - first], designToPixelX,
+                                                           designToPixelY, pixelWidth, pixelHeight);
+                    if (!isEmpty(touched) && holds(clip, touched)) {
+                        std::copy(quad.v, quad.v + 4, cut);
+                        return true;
+                    }
+                }
+                return quad.unfiltered && cutToBox(quad.v, clip, designToPixelX, designToPixelY, cut);
+            };
+            const bool headCut = cutsToBox(i);
             bool unfiltered = true, white = true;
             for (; i < all.size() && !quads.full(); ++i) {
+                if (outsideBox(i)) continue;
                 const FrameQuad& quad = all[i];
                 if (quad.texture != head.texture || quad.scissor != head.scissor || quad.opaque != head.opaque) break;
-                quads.add(quad.v);
+                if (box && cutsToBox(i) != headCut) break;
+                quads.add(headCut ? cut : quad.v);
                 unfiltered = unfiltered && quad.unfiltered;
                 white = white && allWhite(quad.v);
                 stats.filledPixels += coveredPixels(quad.v, designToPixelX, designToPixelY, pixelWidth, pixelHeight,
-                                                    scissor);
+                                                    drawnBox);
             }
-            if (head.scissor != boundScissor) {
-                if (!scissor) {
-                    glDisable(GL_SCISSOR_TEST);
-                } else {
-                    glScissor(scissor->x, scissor->y, scissor->width, scissor->height);
-                    if (boundScissor < 0) glEnable(GL_SCISSOR_TEST);
-                }
-                boundScissor = head.scissor;
-            }
+            applyScissor(headCut ? nullptr : drawnBox);
             if (head.opaque == blending) {
                 if (head.opaque) glDisable(GL_BLEND);
                 else glEnable(GL_BLEND);
@@ -665,8 +753,25 @@ struct GlRenderer::Device {
         }
         // Dots go into their canvases with the default state: blending on, no scissor.
         if (!blending) glEnable(GL_BLEND);
-        if (boundScissor >= 0) glDisable(GL_SCISSOR_TEST);
-        frameQuads.dropQuads();
+        applyScissor(nullptr);
+    }
+
+    // The quads the pass draws (from `first` on), as the damage compares frames.
+    void describeDrawnFrame(size_t first) {
+        drawnFrame.clear();
+        const std::vector<FrameQuad>& all = frameQuads.quads();
+        for (size_t i = first; i < all.size(); ++i) {
+            const FrameQuad& quad = all[i];
+            DrawnQuad drawn;
+            drawn.texture = quad.texture;
+            drawn.textureWidth = quad.textureWidth;
+            drawn.textureHeight = quad.textureHeight;
+            std::copy(quad.v, quad.v + 4, drawn.v);
+            drawn.scissored = quad.scissor >= 0;
+            if (drawn.scissored) drawn.scissor = frameQuads.scissors()[size_t(quad.scissor)];
+            drawn.opaque = quad.opaque;
+            drawnFrame.push_back(drawn);
+        }
     }
 
     // Before a texture's contents change or it is deleted, kept quads that sample it are drawn.
@@ -684,7 +789,8 @@ struct GlRenderer::Device {
         const int textureWidth = slot.box.page >= 0 ? packer.pageSide() : slot.width;
         const int textureHeight = slot.box.page >= 0 ? packer.pageSide() : slot.height;
         addQuad(slot.name, placed, slot.opaque && drawsOpaque(v), false,
-                texelsOnPixels(placed, textureWidth, textureHeight, designToPixelX, designToPixelY));
+                texelsOnPixels(placed, textureWidth, textureHeight, designToPixelX, designToPixelY), textureWidth,
+                textureHeight);
     }
 
     // Colour quads sample the white block of the page being batched (or of the first page),
@@ -697,7 +803,7 @@ struct GlRenderer::Device {
         if (!page && !pages.empty() && pages.front().name) page = &pages.front();
         const bool opaque = v[0].a == 255 && v[1].a == 255 && v[2].a == 255 && v[3].a == 255;
         if (!page) {
-            addQuad(whiteTexture, v, opaque, true);
+            addQuad(whiteTexture, v, opaque, true, true, 1, 1);
             return;
         }
         Vertex white[4] = {v[0], v[1], v[2], v[3]};
@@ -705,13 +811,14 @@ struct GlRenderer::Device {
             corner.u = page->whiteU;
             corner.v = page->whiteV;
         }
-        addQuad(page->name, white, opaque, true);
+        addQuad(page->name, white, opaque, true, true, packer.pageSide(), packer.pageSide());
     }
 
-    void addQuad(GLuint texture, const Vertex v[4], bool opaque, bool solid = false, bool unfiltered = false) {
+    void addQuad(GLuint texture, const Vertex v[4], bool opaque, bool solid, bool unfiltered, int textureWidth,
+                 int textureHeight) {
         if (!frameOpen || !texture) return;
         batchTexture = texture;
-        frameQuads.add(texture, v, opaque, solid, unfiltered);
+        frameQuads.add(texture, v, opaque, solid, unfiltered, textureWidth, textureHeight);
     }
 
     // -- dots ----------------------------------------------------------------------------
@@ -722,13 +829,31 @@ struct GlRenderer::Device {
         glUseProgram(dotProgram);
         glUniform2f(dotDesignToClip, 2.0f / design.width, 2.0f / design.height);
         DotVertex corners[4];
+        float left = 0, right = 0, bottom = 0, top = 0;
+        bool any = false;
         for (size_t i = first; i < list.dots.size(); ++i) {
             if (!makeDotQuad(list.dots[i], toScene, unitPixels, corners)) continue;
             if (dots.full()) stats.drawCalls += dots.flush(bindDotAttributes);
             dots.add(corners);
             canvas.addToInkBox(corners);
+            for (const DotVertex& corner : corners) {
+                left = any ? std::fmin(left, corner.x) : corner.x;
+                right = any ? std::fmax(right, corner.x) : corner.x;
+                bottom = any ? std::fmin(bottom, corner.y) : corner.y;
+                top = any ? std::fmax(top, corner.y) : corner.y;
+                any = true;
+            }
         }
         stats.drawCalls += dots.flush(bindDotAttributes);
+        if (!any) return;
+        // The canvas's texels are the framebuffer's pixels.
+        const int x0 = int(std::floor(std::fmax(left * designToPixelX, 0.0f)));
+        const int y0 = int(std::floor(std::fmax(bottom * designToPixelY, 0.0f)));
+        const int x1 = int(std::ceil(std::fmin(right * designToPixelX, float(canvas.width))));
+        const int y1 = int(std::ceil(std::fmin(top * designToPixelY, float(canvas.height))));
+        if (x1 <= x0 || y1 <= y0) return;
+        const PixelBox changed{x0, y0, x1 - x0, y1 - y0};
+        damage.textureChanged(canvas.texture, &changed);
     }
 
     // Brings the list's canvas up to date; returns it, or null when there is nothing to show.
@@ -748,6 +873,7 @@ struct GlRenderer::Device {
             }
             stats.textureBytes += canvas.bytes();
             stats.deviceBytes += canvas.bytes();
+            damage.textureChanged(canvas.texture, nullptr);
             clear = true;
         }
         if (!clear && canvas.drawnCount == list.dots.size()) return &canvas;
@@ -756,6 +882,7 @@ struct GlRenderer::Device {
         flushQuadsUsing(canvas.texture);
         glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer);
         if (clear) {
+            damage.textureChanged(canvas.texture, nullptr);
             glClearColor(0, 0, 0, 0);
             glClear(GL_COLOR_BUFFER_BIT);
             canvas.drawnCount = 0;
@@ -772,6 +899,7 @@ struct GlRenderer::Device {
     void freeIdleCanvases() {
         for (auto it = canvases.begin(); it != canvases.end();) {
             if (frameNumber - it->second.lastUsedFrame > kIdleCanvasFrames) {
+                damage.textureChanged(it->second.texture, nullptr);
                 stats.textureBytes -= it->second.bytes();
                 stats.deviceBytes -= it->second.bytes();
                 it->second.destroy();
@@ -815,6 +943,7 @@ void GlRenderer::beginFrame(int pixelWidth, int pixelHeight, Size designSize) {
     d.stats.drawCalls = 0;
     d.stats.textureUploads = 0;
     d.stats.filledPixels = 0;
+    d.stats.redrawnPixels = 0;
     if (d.recording) d.recording->items.clear();
     d.recordingScissored = false;
     d.repackedThisFrame = false;
@@ -835,6 +964,7 @@ void GlRenderer::beginFrame(int pixelWidth, int pixelHeight, Size designSize) {
     // The clear waits for the pass: the canvases take their dots before the frame is drawn.
     d.frameQuads.clear();
     d.passStarted = false;
+    d.drawnInPieces = false;
 }
 
 void GlRenderer::drawQuad(Texture* texture, const Vertex v[4]) {
@@ -874,7 +1004,8 @@ void GlRenderer::drawDots(DotList& list, const Affine& toScene, uint8_t opacity)
                                  {right, top, u1, v1, opacity, opacity, opacity, opacity},
                                  {left, top, u0, v1, opacity, opacity, opacity, opacity}};
     d.addQuad(canvas->texture, composite, false, false,
-              texelsOnPixels(composite, d.pixelWidth, d.pixelHeight, d.designToPixelX, d.designToPixelY));
+              texelsOnPixels(composite, d.pixelWidth, d.pixelHeight, d.designToPixelX, d.designToPixelY),
+              canvas->width, canvas->height);
 }
 
 void GlRenderer::setScissor(const Rect* designRect) {
@@ -901,12 +1032,20 @@ void GlRenderer::setScissor(const Rect* designRect) {
 void GlRenderer::endFrame() {
     Device& d = *device_;
     if (!d.frameOpen) return;
-    d.drawFrameQuads();
+    d.drawFrameQuads(true);
+    if (d.drawnInPieces) d.damage.forget();
+    else d.damage.keep(d.drawnFrame);
     d.restorePrepared();
     d.freeIdleCanvases();
     d.releaseEmptyPages();
     d.frameOpen = false;
 }
+
+void GlRenderer::setTargetAge(int frames) { device_->targetAge = frames > 0 ? frames : 0; }
+
+void GlRenderer::forgetTarget() { device_->damage.forget(); }
+
+long long GlRenderer::framesDrawn() const { return device_->frameNumber; }
 
 void GlRenderer::sceneReplaced() {
     Device& d = *device_;

@@ -15,7 +15,8 @@
 // A frame's quads are kept until endFrame and drawn in one pass: new dots go into their
 // canvases first (the frame never switches render targets in its middle), quads that add
 // nothing are dropped, what an opaque quad over the whole screen hides (the clear too) is not
-// drawn, and opaque quads are drawn with blending off.
+// drawn, and opaque quads are drawn with blending off. A target that keeps the frames drawn
+// into it (see setTargetAge) gets only the box that changed (kapur/src/gl/frame_damage.h).
 //
 // Textures upload on first use (or when prepared) and again when dirty; file textures then
 // drop their pixels (a file texture this renderer never uploaded is decoded again from its
@@ -89,6 +90,18 @@ public:
     // beginFrame) until this is called with null. The pointers in it are the caller's to keep
     // alive.
     void recordFrames(RecordedFrame* frame);
+
+    // How many frames ago this renderer drew the pixels the target holds when the next frame
+    // begins: 1 for a target that keeps its pixels and only this renderer draws into (the
+    // headless render target), n for a window whose swap chain says its back buffer is n frames
+    // old, 0 when that is not known (the default: every frame is drawn whole). Then a frame
+    // redraws only the boxes where it differs from what the target holds. Stays until changed.
+    void setTargetAge(int frames);
+    // The target was shown without a frame of this renderer (a swap with nothing drawn): what
+    // it holds is not known, and the next frame is drawn whole.
+    void forgetTarget();
+    // Frames begun since the renderer was made.
+    long long framesDrawn() const;
 
 private:
     struct Device;
