@@ -2,6 +2,7 @@
 // frames compared quad by quad and texel by texel, and quads cut to a box.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "frame_damage.h"
@@ -29,12 +30,22 @@ TEST(DamageBoxes, NeighboursMergeAndFarApartStayApart) {
         {"side by side", {{0, 0, 100, 100}, {100, 0, 100, 100}}, 1, 20000},
         {"two corners of the screen", {{0, 0, 50, 50}, {900, 700, 50, 50}}, 2, 5000},
         {"a third box joining two apart", {{0, 0, 50, 50}, {300, 0, 50, 50}, {40, 0, 270, 50}}, 1, 350 * 50},
+        // A cross: the box round both wastes four corners, so the second is cut round the first.
+        {"a cross", {{0, 100, 300, 100}, {100, 0, 100, 300}}, 3, 300 * 100 + 2 * 100 * 100},
     };
     for (const Case& c : cases) {
         DamageBoxes boxes;
         for (const PixelBox& box : c.added) boxes.add(box);
         EXPECT_EQ(boxes.count, c.count) << c.what;
         EXPECT_EQ(boxes.area(), c.area) << c.what;
+    }
+}
+
+void expectNoOverlap(const DamageBoxes& boxes) {
+    for (int a = 0; a < boxes.count; ++a) {
+        for (int b = a + 1; b < boxes.count; ++b) {
+            EXPECT_TRUE(isEmpty(intersect(boxes.boxes[a], boxes.boxes[b]))) << "boxes " << a << " and " << b;
+        }
     }
 }
 
@@ -45,6 +56,28 @@ TEST(DamageBoxes, ConfettiBeyondTheMostBoxesIsMergedAndNothingIsLost) {
     for (const PixelBox& piece : confetti) boxes.add(piece);
     EXPECT_LE(boxes.count, DamageBoxes::kMostBoxes);
     for (const PixelBox& piece : confetti) EXPECT_TRUE(someBoxHolds(boxes, piece)) << piece.x << ", " << piece.y;
+    expectNoOverlap(boxes);
+}
+
+// A ring of icons turning: each frame's boxes overlap the last's, none is drawn twice.
+TEST(DamageBoxes, OverlappingChangesAreCutApartAndCoverEveryPixel) {
+    DamageBoxes boxes;
+    std::vector<PixelBox> icons;
+    for (int i = 0; i < 40; ++i) {
+        const double turn = i * 0.45;
+        icons.push_back(PixelBox{int(400 + 200 * std::cos(turn)), int(300 + 200 * std::sin(turn)), 90 + i % 7, 80});
+    }
+    for (const PixelBox& icon : icons) boxes.add(icon);
+    EXPECT_LE(boxes.count, DamageBoxes::kMostBoxes);
+    expectNoOverlap(boxes);
+    // Every pixel of every icon lies in some box.
+    for (const PixelBox& icon : icons) {
+        for (int y = icon.y; y < icon.y + icon.height; y += 7) {
+            for (int x = icon.x; x < icon.x + icon.width; x += 7) {
+                EXPECT_TRUE(someBoxHolds(boxes, PixelBox{x, y, 1, 1})) << x << ", " << y;
+            }
+        }
+    }
 }
 
 Vertex at(float x, float y, float u, float v, uint8_t alpha = 255) { return {x, y, u, v, alpha, alpha, alpha, alpha}; }

@@ -58,8 +58,10 @@ namespace {
 
 long long areaOf(const PixelBox& box) { return isEmpty(box) ? 0 : (long long)box.width * box.height; }
 
-// Pixels the box holding both adds to the two.
-long long mergeWaste(const PixelBox& a, const PixelBox& b) { return areaOf(unite(a, b)) - areaOf(a) - areaOf(b); }
+// Pixels the box holding both adds to what the two cover.
+long long mergeWaste(const PixelBox& a, const PixelBox& b) {
+    return areaOf(unite(a, b)) - areaOf(a) - areaOf(b) + areaOf(intersect(a, b));
+}
 
 }  // namespace
 
@@ -71,16 +73,41 @@ bool holds(const PixelBox& outer, const PixelBox& inner) {
 void DamageBoxes::add(const PixelBox& added) {
     if (isEmpty(added)) return;
     PixelBox box = added;
-    // Merge with every box it sits next to or over, until none is left to merge with.
-    for (int i = 0; i < count;) {
-        if (holds(boxes[i], box)) return;
-        if (mergeWaste(boxes[i], box) <= kMergeSlack) {
-            box = unite(box, boxes[i]);
-            boxes[i] = boxes[--count];
-            i = 0;
+    for (;;) {
+        // Merge with a box it sits in, over or next to while that wastes few pixels and the
+        // merged box overlaps no third one (so that merging and cutting never undo each other).
+        bool merged = false;
+        for (int i = 0; i < count; ++i) {
+            if (holds(boxes[i], box)) return;
+            if (mergeWaste(boxes[i], box) <= kMergeSlack && !overlapsAnyBut(unite(boxes[i], box), i)) {
+                box = unite(box, boxes[i]);
+                boxes[i] = boxes[--count];
+                merged = true;
+                break;
+            }
+        }
+        if (merged) continue;
+        // Overlapping a box that is not worth merging with: what lies outside it, in up to
+        // four strips, is added instead (while there is room for them; else the two merge).
+        int overlapped = -1;
+        for (int i = 0; i < count && overlapped < 0; ++i) {
+            if (!isEmpty(intersect(boxes[i], box))) overlapped = i;
+        }
+        if (overlapped < 0) break;
+        const PixelBox other = boxes[overlapped];
+        if (count + 4 > kMostBoxes) {
+            box = unite(box, other);
+            boxes[overlapped] = boxes[--count];
             continue;
         }
-        ++i;
+        const int left = box.x, right = box.x + box.width, bottom = box.y, top = box.y + box.height;
+        const int otherLeft = std::max(left, other.x), otherRight = std::min(right, other.x + other.width);
+        const int otherBottom = std::max(bottom, other.y), otherTop = std::min(top, other.y + other.height);
+        add(PixelBox{left, bottom, right - left, otherBottom - bottom});                  // below
+        add(PixelBox{left, otherTop, right - left, top - otherTop});                      // above
+        add(PixelBox{left, otherBottom, otherLeft - left, otherTop - otherBottom});       // left
+        add(PixelBox{otherRight, otherBottom, right - otherRight, otherTop - otherBottom});  // right
+        return;
     }
     if (count < kMostBoxes) {
         boxes[count++] = box;
@@ -114,6 +141,13 @@ void DamageBoxes::add(const PixelBox& added) {
     boxes[bestA] = boxes[--count];
     add(merged);
     add(box);
+}
+
+bool DamageBoxes::overlapsAnyBut(const PixelBox& box, int except) const {
+    for (int i = 0; i < count; ++i) {
+        if (i != except && !isEmpty(intersect(boxes[i], box))) return true;
+    }
+    return false;
 }
 
 void DamageBoxes::add(const DamageBoxes& other) {

@@ -43,14 +43,14 @@ inline bool isEmpty(const PixelBox& box) { return box.width <= 0 || box.height <
 // True when every pixel of `inner` is in `outer`.
 bool holds(const PixelBox& outer, const PixelBox& inner);
 
-// Boxes of damaged pixels, at most kMostBoxes of them. A box is merged with another when the
-// box holding both wastes few pixels, so that far-apart changes (confetti, a corner icon and a
-// ring in the middle) are redrawn apart, and a crowd of small ones is not drawn pass by pass.
+// Boxes of damaged pixels, at most kMostBoxes of them, none overlapping another. A box is
+// merged with another when the box holding both wastes few pixels, and else cut round the
+// boxes it overlaps, so that far-apart changes (confetti, a corner icon and a ring in the
+// middle) are redrawn apart.
 struct DamageBoxes {
-    static constexpr int kMostBoxes = 16;
-    // Pixels a merge may add before two boxes are kept apart: about what one more pass over
-    // the frame's quads costs in filling.
-    static constexpr long long kMergeSlack = 64 * 64;
+    static constexpr int kMostBoxes = 32;
+    // Pixels a merge may add before two boxes are kept apart.
+    static constexpr long long kMergeSlack = 32 * 32;
 
     PixelBox boxes[kMostBoxes];
     int count = 0;
@@ -59,8 +59,11 @@ struct DamageBoxes {
     void add(const DamageBoxes& other);
     void clear() { count = 0; }
     bool empty() const { return count == 0; }
-    // Pixels of all boxes; boxes may overlap, and a pixel in two is counted (and drawn) twice.
+    // Pixels of all boxes.
     long long area() const;
+
+private:
+    bool overlapsAnyBut(const PixelBox& box, int except) const;
 };
 
 // The part of a quad inside `box` (framebuffer pixels) as a quad of its own, when that gives

@@ -640,18 +640,22 @@ struct GlRenderer::Device {
         }
         passStarted = true;
         if (redraw.kind == Redraw::Boxes) {
-            // Each box as if it were the whole frame: cleared (or covered), then every quad
-            // that touches it. A pixel in two boxes is drawn twice, the same both times.
-            for (int i = 0; i < redraw.boxes.count; ++i) drawQuadsInto(&redraw.boxes.boxes[i], first, !hidden);
+            drawQuadsInto(&redraw.boxes, first, !hidden);
         } else if (redraw.kind == Redraw::Whole) {
             drawQuadsInto(nullptr, first, starting && !hidden);
         }
         frameQuads.dropQuads();
     }
 
-    // Draws the kept quads from `first` on, clearing first when `clear` says; with `box`, only
-    // into that box (scissored to it), leaving out the quads that touch none of it.
-    void drawQuadsInto(const PixelBox* box, size_t first, bool clear) {
+    // Draws the kept quads from `first` on, clearing first when `clear` says. With `boxes`
+    // (which do not overlap), only into them: each quad's part in each box it touches, in the
+    // frame's order, so that every pixel sees the quads over it in the order a whole frame
+    // draws them. A part is the quad cut to the box where that gives the same pixels (a
+    // rectangle landing texel on pixel, or the whole quad when it lies inside the box), else
+    // the quad scissored to the box; parts without a scissor batch together across boxes, and
+    // a software rasteriser keeps its fast path for rectangles (a scissor sends them down the
+    // general one).
+    void drawQuadsInto(const DamageBoxes* boxes, size_t first, bool clear) {
         bool scissorOn = false;
         PixelBox applied{0, 0, -1, -1};
         const auto applyScissor = [&](const PixelBox* scissor) {
@@ -669,9 +673,15 @@ struct GlRenderer::Device {
             }
         };
         if (clear) {
-            applyScissor(box);
             glClearColor(0, 0, 0, 1);
-            glClear(GL_COLOR_BUFFER_BIT);
+            if (!boxes) {
+                glClear(GL_COLOR_BUFFER_BIT);
+            } else {
+                for (int b = 0; b < boxes->count; ++b) {
+                    applyScissor(&boxes->boxes[b]);
+                    glClear(GL_COLOR_BUFFER_BIT);
+                }
+            }
         }
         const std::vector<FrameQuad>& all = frameQuads.quads();
         if (all.empty() || !quadProgram) {
@@ -688,69 +698,80 @@ struct GlRenderer::Device {
         glUniform1i(quadSampler, 0);
         GLuint boundProgram = quadProgram;
         bool blending = true;
-        const auto outsideBox = [&](size_t i) {
-            return box && isEmpty(intersect(touchedPixels(drawnFrame[i - first], designToPixelX, designToPixelY,
-                                                          pixelWidth, pixelHeight),
-                                            *box));
-        };
-        for (size_t i = first; i < all.size();) {
-            if (outsideBox(i)) {
-                ++i;
-                continue;
-            }
-            const FrameQuad& head = all[i];
-            const PixelBox* scissor = head.scissor >= 0 ? &frameQuads.scissors()[size_t(head.scissor)] : nullptr;
-            PixelBox clip;
-            if (box) clip = scissor ? intersect(*scissor, *box) : *box;
-            const PixelBox* drawnBox = box ? &clip : scissor;
-            // Within a box, a quad that can be cut to it is drawn cut, without the scissor: the
-            // same pixels, and a software rasteriser keeps its fast path for rectangles that
-            // land texel on pixel (a scissor sends them down the general one).
-            // A quad wholly inside the box needs no cutting either.
-            Vertex cut[4];
-            const auto cutsToBox = [&](size_t index) {
-                if (!box) return false;
-                const FrameQuad& quad = all[index];
-                if (quad.scissor < 0) {
-                    const PixelBox touched = touchedPixels(drawnFrame[index - first], designToPixelX,
-                                                           designToPixelY, pixelWidth, pixelHeight);
-                    if (!isEmpty(touched) && holds(clip, touched)) {
-                        std::copy(quad.v, quad.v + 4, cut);
-                        return true;
-                    }
-                }
-                return quad.unfiltered && cutToBox(quad.v, clip, designToPixelX, designToPixelY, cut);
-            };
-            const bool headCut = cutsToBox(i);
+
+        // The batch being gathered: quads of one texture, one need of blending, one scissor.
+        struct Batch {
+            bool open = false;
+            GLuint texture = 0;
+            bool opaque = false, scissored = false;
+            PixelBox scissor;
             bool unfiltered = true, white = true;
-            for (; i < all.size() && !quads.full(); ++i) {
-                if (outsideBox(i)) continue;
-                const FrameQuad& quad = all[i];
-                if (quad.texture != head.texture || quad.scissor != head.scissor || quad.opaque != head.opaque) break;
-                if (box && cutsToBox(i) != headCut) break;
-                quads.add(headCut ? cut : quad.v);
-                unfiltered = unfiltered && quad.unfiltered;
-                white = white && allWhite(quad.v);
-                stats.filledPixels += coveredPixels(quad.v, designToPixelX, designToPixelY, pixelWidth, pixelHeight,
-                                                    drawnBox);
-            }
-            applyScissor(headCut ? nullptr : drawnBox);
-            if (head.opaque == blending) {
-                if (head.opaque) glDisable(GL_BLEND);
+        } batch;
+        const auto flush = [&] {
+            if (!batch.open) return;
+            batch.open = false;
+            applyScissor(batch.scissored ? &batch.scissor : nullptr);
+            if (batch.opaque == blending) {
+                if (batch.opaque) glDisable(GL_BLEND);
                 else glEnable(GL_BLEND);
-                blending = !head.opaque;
+                blending = !batch.opaque;
             }
             // Texels times white are the texels: such a batch, read texel by texel, is a copy
             // (with its blending), which the software rasteriser fills fastest of all.
-            const GLuint program = unfiltered && white && copyProgram ? copyProgram : quadProgram;
+            const GLuint program = batch.unfiltered && batch.white && copyProgram ? copyProgram : quadProgram;
             if (program != boundProgram) {
                 glUseProgram(program);
                 boundProgram = program;
             }
-            glBindTexture(GL_TEXTURE_2D, head.texture);
-            setFilter(unfiltered ? GL_NEAREST : GL_LINEAR);
+            glBindTexture(GL_TEXTURE_2D, batch.texture);
+            setFilter(batch.unfiltered ? GL_NEAREST : GL_LINEAR);
             stats.drawCalls += quads.flush(bindQuadAttributes);
+        };
+        const auto sameBoxes = [](const PixelBox& a, const PixelBox& b) {
+            return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+        };
+        // One quad, or its part in a box, into the batch (`scissor` null: drawn as it is).
+        const auto emit = [&](const FrameQuad& quad, const Vertex v[4], const PixelBox* scissor) {
+            const bool joins = batch.open && quad.texture == batch.texture && quad.opaque == batch.opaque &&
+                               (scissor != nullptr) == batch.scissored &&
+                               (!scissor || sameBoxes(*scissor, batch.scissor));
+            if (!joins || quads.full()) {
+                flush();
+                batch.open = true;
+                batch.texture = quad.texture;
+                batch.opaque = quad.opaque;
+                batch.scissored = scissor != nullptr;
+                if (scissor) batch.scissor = *scissor;
+                batch.unfiltered = batch.white = true;
+            }
+            quads.add(v);
+            batch.unfiltered = batch.unfiltered && quad.unfiltered;
+            batch.white = batch.white && allWhite(quad.v);
+            stats.filledPixels += coveredPixels(v, designToPixelX, designToPixelY, pixelWidth, pixelHeight, scissor);
+        };
+        Vertex cut[4];
+        for (size_t i = first; i < all.size(); ++i) {
+            const FrameQuad& quad = all[i];
+            const PixelBox* own = quad.scissor >= 0 ? &frameQuads.scissors()[size_t(quad.scissor)] : nullptr;
+            if (!boxes) {
+                emit(quad, quad.v, own);
+                continue;
+            }
+            const PixelBox touched =
+                touchedPixels(drawnFrame[i - first], designToPixelX, designToPixelY, pixelWidth, pixelHeight);
+            for (int b = 0; b < boxes->count; ++b) {
+                const PixelBox clip = own ? intersect(*own, boxes->boxes[b]) : boxes->boxes[b];
+                if (isEmpty(intersect(touched, clip))) continue;
+                if (!own && holds(clip, touched)) {
+                    emit(quad, quad.v, nullptr);
+                } else if (quad.unfiltered && cutToBox(quad.v, clip, designToPixelX, designToPixelY, cut)) {
+                    emit(quad, cut, nullptr);
+                } else {
+                    emit(quad, quad.v, &clip);
+                }
+            }
         }
+        flush();
         // Dots go into their canvases with the default state: blending on, no scissor.
         if (!blending) glEnable(GL_BLEND);
         applyScissor(nullptr);
