@@ -18,6 +18,7 @@ fail() {
     kill "$pid" 2>/dev/null || true
     echo "--- trace"; cat "$work/trace.txt" 2>/dev/null || true
     echo "--- stderr"; cat "$work/stderr.txt" || true
+    if [ -f "$work/full-stderr.txt" ]; then echo "--- stderr, trace on /dev/full"; cat "$work/full-stderr.txt"; fi
     exit 1
 }
 
@@ -89,13 +90,15 @@ wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
 
 # A trace that cannot be written (a full disk) is an error at the end, not a silent success.
+# Its output goes to files of its own: waiting on the first run's stdout.txt could find that
+# run's line before this run's shell had emptied the file, and stop the program while it starts.
 SDL_AUDIODRIVER=dummy "$program" --size 800x600 --data-dir "$work/data" --trace /dev/full \
-    >"$work/stdout.txt" 2>"$work/stderr.txt" &
+    >"$work/full-stdout.txt" 2>"$work/full-stderr.txt" &
 pid=$!
-wait_for "logEvent SceneLoading" "$work/stdout.txt"
+wait_for "logEvent SceneLoading" "$work/full-stdout.txt"
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
 [ "$status" -eq 1 ] || fail "exit status $status with the trace on /dev/full"
-grep -q "could not write the trace '/dev/full'" "$work/stderr.txt" || fail "no word of the lost trace"
+grep -q "could not write the trace '/dev/full'" "$work/full-stderr.txt" || fail "no word of the lost trace"
 echo "window smoke test passed"
