@@ -6,9 +6,9 @@
 // A frame is the list of quads its pass draws, in order. Against the list of the frame before,
 // a quad that moved, changed colour or texture, came or went damages the pixels it covered and
 // covers; a quad that stayed the same damages what of it samples texels that changed (new dots
-// in an ink canvas, an image uploaded where it samples). Redrawing every quad, in order, with
-// the scissor on the damaged box gives inside it the pixels a whole redraw gives, and outside it
-// the target already holds them.
+// in an ink canvas, an image uploaded where it samples). Redrawing every quad, in order, inside
+// the damaged boxes only gives there the pixels a whole redraw gives, and elsewhere the target
+// already holds them.
 #pragma once
 #include <GLES2/gl2.h>
 

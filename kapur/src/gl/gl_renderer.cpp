@@ -716,9 +716,10 @@ struct GlRenderer::Device {
                 else glEnable(GL_BLEND);
                 blending = !batch.opaque;
             }
-            // Texels times white are the texels: such a batch, read texel by texel, is a copy
-            // (with its blending), which the software rasteriser fills fastest of all.
-            const GLuint program = batch.unfiltered && batch.white && copyProgram ? copyProgram : quadProgram;
+            // Texels times white are the texels: such a batch needs no colour multiply, and a
+            // shader that only samples is the software rasteriser's fastest (read texel by
+            // texel, it is a copy with its blending).
+            const GLuint program = batch.white && copyProgram ? copyProgram : quadProgram;
             if (program != boundProgram) {
                 glUseProgram(program);
                 boundProgram = program;
