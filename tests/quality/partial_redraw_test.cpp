@@ -52,6 +52,7 @@ void checkMoment(const BusyMoment& moment, Surface surface) {
     moment.prepare(stage);
     ASSERT_EQ(stage.runningLayer(), moment.sceneClass);
     kapur::GlRenderer& renderer = *stage.renderer();
+    renderer.setTargetAge(1);
     const double wholePixels = double(surface.width) * surface.height;
     double redrawn = 0;
     long long frame = 0;
@@ -65,13 +66,13 @@ void checkMoment(const BusyMoment& moment, Surface surface) {
     }
     for (const long long last = frame + kCheckedFrames; frame < last; ++frame) {
         if (moment.keepBusy) moment.keepBusy(stage, frame);
-        renderer.setTargetAge(1);
         stage.runFrames(1);
         redrawn += stage.stats().redrawnPixels;
         kapur::Image kept;
         ASSERT_TRUE(renderer.readPixels(kept));
-        // The same frame again, every pixel of it; the next frame is drawn over this one.
-        renderer.setTargetAge(0);
+        // The same frame again, every pixel of it (the target forgotten); the next frame is
+        // drawn over this one.
+        renderer.forgetTarget();
         const kapur::Image whole = stage.picture();
         const Difference difference = compareImages(kept, whole);
         ASSERT_FALSE(difference.any) << moment.name << " frame " << frame << ": " << difference.count

@@ -62,7 +62,7 @@ bool DotCanvas::create(int pixelWidth, int pixelHeight) {
     width = pixelWidth;
     height = pixelHeight;
     drawnCount = 0;
-    hasInk = false;
+    ink.any = false;
     if (!complete) destroy();
     return complete;
 }
@@ -73,21 +73,21 @@ void DotCanvas::destroy() {
     framebuffer = texture = 0;
     width = height = 0;
     drawnCount = 0;
-    hasInk = false;
+    ink.any = false;
 }
 
-void DotCanvas::addToInkBox(const DotVertex corners[4]) {
+void DesignBox::add(const DotVertex corners[4]) {
     for (int i = 0; i < 4; ++i) {
         const float x = corners[i].x, y = corners[i].y;
-        if (!hasInk) {
-            inkLeft = inkRight = x;
-            inkBottom = inkTop = y;
-            hasInk = true;
+        if (!any) {
+            left = right = x;
+            bottom = top = y;
+            any = true;
         }
-        inkLeft = std::fmin(inkLeft, x);
-        inkRight = std::fmax(inkRight, x);
-        inkBottom = std::fmin(inkBottom, y);
-        inkTop = std::fmax(inkTop, y);
+        left = std::fmin(left, x);
+        right = std::fmax(right, x);
+        bottom = std::fmin(bottom, y);
+        top = std::fmax(top, y);
     }
 }
 

@@ -26,6 +26,13 @@ float pixelsPerUnit(const Affine& toScene, float designToPixelX, float designToP
 // that covers nothing (radius not positive, or pixelsPerUnit 0).
 bool makeDotQuad(const Dot& dot, const Affine& toScene, float pixelsPerUnit, DotVertex out[4]);
 
+// A box in design points round the dot corners added to it; empty until the first.
+struct DesignBox {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    bool any = false;
+    void add(const DotVertex corners[4]);
+};
+
 struct DotCanvas {
     GLuint texture = 0;
     GLuint framebuffer = 0;
@@ -34,12 +41,9 @@ struct DotCanvas {
     size_t drawnCount = 0;       // dots of the list already in the texture
     Affine toScene;
     long long lastUsedFrame = 0;
-    // Design-point box around everything drawn since the last clear; only it is shown.
-    float inkLeft = 0, inkBottom = 0, inkRight = 0, inkTop = 0;
-    bool hasInk = false;
+    DesignBox ink;  // round everything drawn since the last clear; only it is shown
 
-    void clearInkBox() { hasInk = false; }
-    void addToInkBox(const DotVertex corners[4]);
+    void clearInkBox() { ink.any = false; }
 
     // (Re)creates the texture at the framebuffer's size; false if the driver refuses.
     bool create(int pixelWidth, int pixelHeight);

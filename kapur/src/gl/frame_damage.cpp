@@ -7,8 +7,21 @@
 namespace kapur {
 namespace {
 
-bool sameBox(const PixelBox& a, const PixelBox& b) {
-    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+// The box round a quad's corners: their positions, or (`texture`) their texture coordinates.
+struct CornerBox {
+    double left, right, bottom, top;
+};
+
+CornerBox cornersBox(const Vertex v[4], bool texture) {
+    CornerBox box{0, 0, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+        const double x = texture ? v[i].u : v[i].x, y = texture ? v[i].v : v[i].y;
+        box.left = i == 0 ? x : std::min(box.left, x);
+        box.right = i == 0 ? x : std::max(box.right, x);
+        box.bottom = i == 0 ? y : std::min(box.bottom, y);
+        box.top = i == 0 ? y : std::max(box.top, y);
+    }
+    return box;
 }
 
 // Two drawn quads give the same pixels over the same pixels (their textures' contents apart).
@@ -38,6 +51,10 @@ bool mapsAlongAxes(const Vertex v[4]) {
 }
 
 }  // namespace
+
+bool sameBox(const PixelBox& a, const PixelBox& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
 
 PixelBox unite(const PixelBox& a, const PixelBox& b) {
     if (isEmpty(a)) return b;
@@ -161,14 +178,9 @@ long long DamageBoxes::area() const {
 }
 
 PixelBox touchedPixels(const DrawnQuad& quad, float toPixelX, float toPixelY, int pixelWidth, int pixelHeight) {
-    double x0 = quad.v[0].x, x1 = x0, y0 = quad.v[0].y, y1 = y0;
-    for (int i = 1; i < 4; ++i) {
-        x0 = std::min(x0, double(quad.v[i].x));
-        x1 = std::max(x1, double(quad.v[i].x));
-        y0 = std::min(y0, double(quad.v[i].y));
-        y1 = std::max(y1, double(quad.v[i].y));
-    }
-    PixelBox box = intersect(boxAround(x0 * toPixelX, x1 * toPixelX, y0 * toPixelY, y1 * toPixelY),
+    const CornerBox corners = cornersBox(quad.v, false);
+    PixelBox box = intersect(boxAround(corners.left * toPixelX, corners.right * toPixelX, corners.bottom * toPixelY,
+                                       corners.top * toPixelY),
                              wholeFramebuffer(pixelWidth, pixelHeight));
     if (quad.scissored) box = intersect(box, quad.scissor);
     return box;
@@ -237,15 +249,11 @@ void FrameDamage::damageChangedTexels(const DrawnQuad& quad, DamageBoxes& damage
     const PixelBox& changed = found->second.texels;
     const double changedLeft = changed.x - 1, changedRight = changed.x + changed.width + 1;
     const double changedBottom = changed.y - 1, changedTop = changed.y + changed.height + 1;
-    double u0 = quad.v[0].u, u1 = u0, t0 = quad.v[0].v, t1 = t0;
-    for (int i = 1; i < 4; ++i) {
-        u0 = std::min(u0, double(quad.v[i].u));
-        u1 = std::max(u1, double(quad.v[i].u));
-        t0 = std::min(t0, double(quad.v[i].v));
-        t1 = std::max(t1, double(quad.v[i].v));
-    }
+    const CornerBox sampled = cornersBox(quad.v, true);
     const double w = quad.textureWidth, h = quad.textureHeight;
-    if (u1 * w < changedLeft || u0 * w > changedRight || t1 * h < changedBottom || t0 * h > changedTop) return;
+    if (sampled.right * w < changedLeft || sampled.left * w > changedRight || sampled.top * h < changedBottom ||
+        sampled.bottom * h > changedTop)
+        return;
     if (!mapsAlongAxes(quad.v)) {
         damage.add(touched);
         return;

@@ -40,6 +40,7 @@ PixelBox touchedPixels(const DrawnQuad& quad, float toPixelX, float toPixelY, in
 PixelBox unite(const PixelBox& a, const PixelBox& b);
 PixelBox intersect(const PixelBox& a, const PixelBox& b);
 inline bool isEmpty(const PixelBox& box) { return box.width <= 0 || box.height <= 0; }
+bool sameBox(const PixelBox& a, const PixelBox& b);
 // True when every pixel of `inner` is in `outer`.
 bool holds(const PixelBox& outer, const PixelBox& inner);
 

@@ -189,7 +189,7 @@ struct GlRenderer::Device {
     FrameDamage damage;
     std::vector<DrawnQuad> drawnFrame;  // this frame's pass, as the damage compares it
     Redraw redraw;
-    bool drawnInPieces = false;  // a pass ran before the frame's end: the frame is not compared
+    bool compared = false;  // this frame was compared with what the target holds, and drawn so
     long long frameNumber = 0;
     RecordedFrame* recording = nullptr;
     bool recordingScissored = false;
@@ -627,14 +627,14 @@ struct GlRenderer::Device {
         const bool starting = !passStarted;
         if (starting) {
             redraw = Redraw{};
-            if (endOfFrame && quadProgram) {
+            // Compared only at the frame's end with a target of known age. A pass in the
+            // middle (a texture the frame samples is about to change) draws the whole frame,
+            // and the next is not compared with it.
+            if (endOfFrame && quadProgram && targetAge > 0) {
                 describeDrawnFrame(first);
                 redraw = damage.compare(drawnFrame, !hidden, pixelWidth, pixelHeight, design, targetFramebuffer,
                                         targetAge);
-            } else {
-                // Part of the frame goes out now (a texture it samples is about to change):
-                // the whole frame is drawn, and the next is not compared with it.
-                drawnInPieces = true;
+                compared = true;
             }
             stats.redrawnPixels = double(redraw.pixels(pixelWidth, pixelHeight));
         }
@@ -728,14 +728,11 @@ struct GlRenderer::Device {
             setFilter(batch.unfiltered ? GL_NEAREST : GL_LINEAR);
             stats.drawCalls += quads.flush(bindQuadAttributes);
         };
-        const auto sameBoxes = [](const PixelBox& a, const PixelBox& b) {
-            return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-        };
         // One quad, or its part in a box, into the batch (`scissor` null: drawn as it is).
         const auto emit = [&](const FrameQuad& quad, const Vertex v[4], const PixelBox* scissor) {
             const bool joins = batch.open && quad.texture == batch.texture && quad.opaque == batch.opaque &&
                                (scissor != nullptr) == batch.scissored &&
-                               (!scissor || sameBoxes(*scissor, batch.scissor));
+                               (!scissor || sameBox(*scissor, batch.scissor));
             if (!joins || quads.full()) {
                 flush();
                 batch.open = true;
@@ -851,28 +848,21 @@ struct GlRenderer::Device {
         glUseProgram(dotProgram);
         glUniform2f(dotDesignToClip, 2.0f / design.width, 2.0f / design.height);
         DotVertex corners[4];
-        float left = 0, right = 0, bottom = 0, top = 0;
-        bool any = false;
+        DesignBox added;  // of this call's dots
         for (size_t i = first; i < list.dots.size(); ++i) {
             if (!makeDotQuad(list.dots[i], toScene, unitPixels, corners)) continue;
             if (dots.full()) stats.drawCalls += dots.flush(bindDotAttributes);
             dots.add(corners);
-            canvas.addToInkBox(corners);
-            for (const DotVertex& corner : corners) {
-                left = any ? std::fmin(left, corner.x) : corner.x;
-                right = any ? std::fmax(right, corner.x) : corner.x;
-                bottom = any ? std::fmin(bottom, corner.y) : corner.y;
-                top = any ? std::fmax(top, corner.y) : corner.y;
-                any = true;
-            }
+            canvas.ink.add(corners);
+            added.add(corners);
         }
         stats.drawCalls += dots.flush(bindDotAttributes);
-        if (!any) return;
+        if (!added.any) return;
         // The canvas's texels are the framebuffer's pixels.
-        const int x0 = int(std::floor(std::fmax(left * designToPixelX, 0.0f)));
-        const int y0 = int(std::floor(std::fmax(bottom * designToPixelY, 0.0f)));
-        const int x1 = int(std::ceil(std::fmin(right * designToPixelX, float(canvas.width))));
-        const int y1 = int(std::ceil(std::fmin(top * designToPixelY, float(canvas.height))));
+        const int x0 = int(std::floor(std::fmax(added.left * designToPixelX, 0.0f)));
+        const int y0 = int(std::floor(std::fmax(added.bottom * designToPixelY, 0.0f)));
+        const int x1 = int(std::ceil(std::fmin(added.right * designToPixelX, float(canvas.width))));
+        const int y1 = int(std::ceil(std::fmin(added.top * designToPixelY, float(canvas.height))));
         if (x1 <= x0 || y1 <= y0) return;
         const PixelBox changed{x0, y0, x1 - x0, y1 - y0};
         damage.textureChanged(canvas.texture, &changed);
@@ -986,7 +976,7 @@ void GlRenderer::beginFrame(int pixelWidth, int pixelHeight, Size designSize) {
     // The clear waits for the pass: the canvases take their dots before the frame is drawn.
     d.frameQuads.clear();
     d.passStarted = false;
-    d.drawnInPieces = false;
+    d.compared = false;
 }
 
 void GlRenderer::drawQuad(Texture* texture, const Vertex v[4]) {
@@ -1012,12 +1002,12 @@ void GlRenderer::drawDots(DotList& list, const Affine& toScene, uint8_t opacity)
         item.opacity = opacity;
     }
     DotCanvas* canvas = d.updateCanvas(list, toScene);
-    if (!canvas || !canvas->hasInk) return;
+    if (!canvas || !canvas->ink.any) return;
     // Only the box around the ink goes to the frame: most of the canvas is empty, and
     // blending it whole would cost a full-screen pass on the phone.
     const float w = d.design.width, h = d.design.height;
-    const float left = std::fmax(canvas->inkLeft, 0.0f), right = std::fmin(canvas->inkRight, w);
-    const float bottom = std::fmax(canvas->inkBottom, 0.0f), top = std::fmin(canvas->inkTop, h);
+    const float left = std::fmax(canvas->ink.left, 0.0f), right = std::fmin(canvas->ink.right, w);
+    const float bottom = std::fmax(canvas->ink.bottom, 0.0f), top = std::fmin(canvas->ink.top, h);
     if (!(left < right && bottom < top)) return;
     const float u0 = left / w, u1 = right / w, v0 = bottom / h, v1 = top / h;
     // The canvas's first row is the frame's bottom row, hence v grows upwards here.
@@ -1055,8 +1045,8 @@ void GlRenderer::endFrame() {
     Device& d = *device_;
     if (!d.frameOpen) return;
     d.drawFrameQuads(true);
-    if (d.drawnInPieces) d.damage.forget();
-    else d.damage.keep(d.drawnFrame);
+    if (d.compared) d.damage.keep(d.drawnFrame);
+    else d.damage.forget();
     d.restorePrepared();
     d.freeIdleCanvases();
     d.releaseEmptyPages();
